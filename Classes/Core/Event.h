@@ -1,0 +1,169 @@
+#pragma once
+
+#include "Core/EventInstance.h"
+#include "Core/IEventInstance.h"
+
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace Orvane
+{
+namespace Events
+{
+
+// A typed multicast event over payload T, a public member of the class that raises it.
+// Subscribers hook their own member functions; a pass serves the owners in ascending address
+// order, each on a copy of its list in hook order. Unhooked subscriptions stay alive until the
+// start of the next outermost pass, so a pass never calls a deleted one. A callback may hook,
+// unhook, raise the event again or destroy the publisher (the pass then ends at once).
+template <class T> class Event
+{
+public:
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    ~Event()
+    {
+        for (auto& entry : subscribers)
+        {
+            for (IEventInstance* instance : entry.second)
+            {
+                delete instance;
+            }
+        }
+        subscribers.clear();
+        disposed = true;
+        if (currentPass != nullptr)
+        {
+            currentPass->eventDestroyed = true;
+        }
+        for (IEventInstance* instance : deadInstances)
+        {
+            delete instance;
+        }
+        deadInstances.clear();
+    }
+
+    // Adds one subscription calling method on subscriber; hooking the same pair twice makes it
+    // called twice per pass. The owner is the object the method is called on, so a class may
+    // hook a member of one of its bases.
+    template <class S, class M> void Hook(S* subscriber, void (M::*method)(T*))
+    {
+        static_assert(std::is_base_of<M, S>::value, "the method must belong to the subscriber");
+        if (disposed || subscriber == nullptr || method == nullptr)
+        {
+            return;
+        }
+        M* target = subscriber;
+        subscribers[static_cast<const void*>(target)].push_back(
+            new EventInstance<M, T>(target, method));
+    }
+
+    // Removes every subscription of subscriber with method; unknown pairs are ignored.
+    template <class S, class M> void UnHook(S* subscriber, void (M::*method)(T*))
+    {
+        static_assert(std::is_base_of<M, S>::value, "the method must belong to the subscriber");
+        if (disposed || subscriber == nullptr)
+        {
+            return;
+        }
+        M* target = subscriber;
+        auto found = subscribers.find(static_cast<const void*>(target));
+        if (found == subscribers.end())
+        {
+            return;
+        }
+        std::vector<IEventInstance*>& list = found->second;
+        for (auto it = list.begin(); it != list.end();)
+        {
+            auto* typed = dynamic_cast<EventInstance<M, T>*>(*it);
+            if (typed != nullptr && typed->method == method)
+            {
+                deadInstances.push_back(*it);
+                it = list.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+    }
+
+    // One pass: calls every subscription with payload. The event does not own the payload.
+    void Invoke(T* payload)
+    {
+        if (disposed)
+        {
+            return;
+        }
+        RemoveAllDeadInstances();
+
+        Pass pass;
+        pass.outer = currentPass;
+        currentPass = &pass;
+
+        auto it = subscribers.begin();
+        while (it != subscribers.end())
+        {
+            const void* owner = it->first;
+            const std::vector<IEventInstance*> copy = it->second;
+            for (IEventInstance* instance : copy)
+            {
+                instance->Invoke(payload);
+                if (pass.eventDestroyed)
+                {
+                    // The event is gone: touch none of it, only tell the enclosing pass.
+                    if (pass.outer != nullptr)
+                    {
+                        pass.outer->eventDestroyed = true;
+                    }
+                    return;
+                }
+            }
+            // Owners hooked meanwhile with a higher address are served in this pass too.
+            it = subscribers.upper_bound(owner);
+        }
+        currentPass = pass.outer;
+    }
+
+    // True while the owner table is not empty (an owner that unhooked everything counts until
+    // the next pass purges it).
+    bool AnyHooked() const { return !subscribers.empty(); }
+
+    // Deletes the unhooked subscriptions and the owners left without any. Does nothing while a
+    // pass of this event runs, so the purge waits for the next outermost pass.
+    void RemoveAllDeadInstances()
+    {
+        if (currentPass != nullptr || deadInstances.empty())
+        {
+            return;
+        }
+        for (IEventInstance* instance : deadInstances)
+        {
+            delete instance;
+        }
+        deadInstances.clear();
+        for (auto it = subscribers.begin(); it != subscribers.end();)
+        {
+            it = it->second.empty() ? subscribers.erase(it) : std::next(it);
+        }
+    }
+
+private:
+    // A running pass, on the stack of Invoke; the destructor marks the innermost one.
+    struct Pass
+    {
+        bool eventDestroyed = false;
+        Pass* outer = nullptr;
+    };
+
+    std::map<const void*, std::vector<IEventInstance*>> subscribers;
+    bool disposed = false;
+    std::vector<IEventInstance*> deadInstances;
+    Pass* currentPass = nullptr;
+};
+
+} // namespace Events
+} // namespace Orvane
