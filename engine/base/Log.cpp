@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -22,6 +23,12 @@ bool& DebugEnabled()
 {
     static bool enabled = DebugEnabledFromEnvironment();
     return enabled;
+}
+
+Log::Sink& CurrentSink()
+{
+    static Log::Sink sink;
+    return sink;
 }
 
 char PriorityLetter(Log::Priority priority)
@@ -54,10 +61,20 @@ bool Log::IsDebugEnabled()
     return DebugEnabled();
 }
 
+void Log::SetSink(Sink sink)
+{
+    CurrentSink() = std::move(sink);
+}
+
 void Log::Write(Priority priority, const char* tag, const char* text)
 {
     if (priority <= Debug && !DebugEnabled())
     {
+        return;
+    }
+    if (CurrentSink())
+    {
+        CurrentSink()(priority, tag ? tag : "", text ? text : "");
         return;
     }
     std::fprintf(stderr, "%c/%s: %s\n", PriorityLetter(priority), tag ? tag : "", text ? text : "");

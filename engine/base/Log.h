@@ -2,6 +2,10 @@
 
 // The game's log, standing in for the Android log: one line per message, with priority and
 // tag, on standard error. Debug lines can be silenced (ORVANE_LOG_DEBUG=0 or SetDebugEnabled).
+// A sink (tests) takes the lines in place of standard error.
+
+#include <functional>
+#include <string>
 
 namespace engine
 {
@@ -25,6 +29,12 @@ public:
 
     static void SetDebugEnabled(bool enabled);
     static bool IsDebugEnabled();
+
+    using Sink =
+        std::function<void(Priority priority, const std::string& tag, const std::string& text)>;
+    // Sends every line that passes the debug switch to the sink; an empty sink restores
+    // standard error.
+    static void SetSink(Sink sink);
 };
 
 } // namespace engine

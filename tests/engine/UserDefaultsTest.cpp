@@ -1,0 +1,296 @@
+#include "engine/base/UserDefaults.h"
+#include "engine/base/Log.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+using engine::UserDefaults;
+
+uint32_t Bits(float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FromBits(uint32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Files in the folder whose names start with the store file's name followed by ".damaged".
+std::vector<std::string> SetAsideFiles(const TempFolder& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(UserDefaults::fileName) + ".damaged", 0) == 0)
+        {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
+}
+
+// A store whose rename step fails, as when the game dies between writing and renaming.
+class StoreWithFailingRename : public UserDefaults
+{
+public:
+    using UserDefaults::UserDefaults;
+    bool renameWorks = false;
+
+protected:
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        return renameWorks && UserDefaults::ReplaceFile(from, to);
+    }
+};
+
+class UserDefaultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Log::SetSink(
+            [this](engine::Log::Priority priority, const std::string&, const std::string& text)
+            {
+                if (priority >= engine::Log::Warn)
+                {
+                    warnings.push_back(text);
+                }
+            });
+    }
+    void TearDown() override { engine::Log::SetSink(nullptr); }
+
+    TempFolder folder;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(UserDefaultsTest, EveryValueSurvivesARestartExactly)
+{
+    static const char keyBytes[] = "line\nbreak\0nul \xc3\xa9t\xc3\xa9 end";
+    static const char valueBytes[] = "\0\n\r 12 s 5 x\n\xe2\x98\x83";
+    const std::string oddKey(keyBytes, sizeof keyBytes - 1);
+    const std::string oddValue(valueBytes, sizeof valueBytes - 1);
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity(),
+                                       FromBits(0x7fc12345u),
+                                       -3.4028235e38f};
+    {
+        UserDefaults store(folder.path);
+        EXPECT_FALSE(store.IsDirty());
+        store.SetBool("KitchenUnlocked", true);
+        store.SetBool("Sound", false);
+        store.SetInt("Level1Score", -2147483647 - 1);
+        store.SetInt("Mulligans", 2147483647);
+        for (size_t i = 0; i < floats.size(); ++i)
+        {
+            store.SetFloat("f" + std::to_string(i), floats[i]);
+        }
+        store.SetString(oddKey, oddValue);
+        store.SetString("", "empty key");
+        store.SetString("empty value", "");
+        EXPECT_TRUE(store.IsDirty());
+        ASSERT_TRUE(store.Flush());
+        EXPECT_FALSE(store.IsDirty());
+    }
+    UserDefaults reopened(folder.path);
+    EXPECT_FALSE(reopened.IsDirty());
+    EXPECT_TRUE(reopened.GetBool("KitchenUnlocked", false));
+    EXPECT_FALSE(reopened.GetBool("Sound", true));
+    EXPECT_EQ(reopened.GetInt("Level1Score", 0), -2147483647 - 1);
+    EXPECT_EQ(reopened.GetInt("Mulligans", 0), 2147483647);
+    for (size_t i = 0; i < floats.size(); ++i)
+    {
+        EXPECT_EQ(Bits(reopened.GetFloat("f" + std::to_string(i), 7.0f)), Bits(floats[i])) << i;
+    }
+    EXPECT_EQ(reopened.GetString(oddKey, "?"), oddValue);
+    EXPECT_EQ(reopened.GetString("", "?"), "empty key");
+    EXPECT_EQ(reopened.GetString("empty value", "?"), "");
+    EXPECT_TRUE(SetAsideFiles(folder).empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(UserDefaultsTest, AbsentKeysAndOtherTypesReadTheDefault)
+{
+    UserDefaults store(folder.path);
+    store.SetInt("Stars", 3);
+    EXPECT_EQ(store.GetInt("Score", 42), 42);
+    EXPECT_TRUE(store.GetBool("Stars", true));
+    EXPECT_EQ(store.GetFloat("Stars", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("Stars", "none"), "none");
+    store.SetString("Stars", "three");
+    EXPECT_EQ(store.GetInt("Stars", -1), -1);
+    EXPECT_EQ(store.GetString("Stars", ""), "three");
+}
+
+TEST_F(UserDefaultsTest, OnlyChangesMakeTheStoreDirty)
+{
+    const std::string nested = folder / "not/yet/made";
+    UserDefaults store(nested);
+    store.SetInt("Stars", 3);
+    store.SetFloat("Volume", FromBits(0x7fc00001u));
+    ASSERT_TRUE(store.Flush());
+    EXPECT_TRUE(std::filesystem::is_regular_file(nested + "/" + UserDefaults::fileName));
+    store.SetInt("Stars", 3);
+    store.SetFloat("Volume", FromBits(0x7fc00001u));
+    EXPECT_FALSE(store.IsDirty());
+    store.SetFloat("Volume", FromBits(0x7fc00002u));
+    EXPECT_TRUE(store.IsDirty());
+}
+
+TEST_F(UserDefaultsTest, AFailedRenameLeavesTheOldFileAndKeepsTheChanges)
+{
+    {
+        UserDefaults first(folder.path);
+        first.SetInt("Stars", 1);
+        ASSERT_TRUE(first.Flush());
+    }
+    const std::string file = folder / UserDefaults::fileName;
+    const std::string before = ReadBytes(file);
+
+    StoreWithFailingRename store(folder.path);
+    EXPECT_EQ(store.GetInt("Stars", 0), 1);
+    store.SetInt("Stars", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    EXPECT_EQ(warnings.size(), 1u) << "a run of failures is reported once";
+    EXPECT_EQ(UserDefaults(folder.path).GetInt("Stars", 0), 1);
+
+    store.renameWorks = true;
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(UserDefaults(folder.path).GetInt("Stars", 0), 2);
+}
+
+TEST_F(UserDefaultsTest, ATemporaryFileThatCannotBeMadeLeavesTheOldFile)
+{
+    {
+        UserDefaults first(folder.path);
+        first.SetString("Name", "old");
+        ASSERT_TRUE(first.Flush());
+    }
+    const std::string file = folder / UserDefaults::fileName;
+    std::filesystem::create_directory(file + ".tmp");
+    UserDefaults store(folder.path);
+    store.SetString("Name", "new");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(UserDefaults(folder.path).GetString("Name", ""), "old");
+}
+
+// Every damaged file is kept byte for byte under a new name, the store starts empty, and a
+// later flush writes a fresh file without touching the kept one.
+TEST_F(UserDefaultsTest, ADamagedFileIsSetAsideAndDefaultsAreUsed)
+{
+    std::string valid;
+    {
+        UserDefaults store(folder.path);
+        store.SetBool("b", true);
+        store.SetInt("i", 12);
+        store.SetFloat("f", 0.5f);
+        store.SetString("s", "text");
+        ASSERT_TRUE(store.Flush());
+        valid = ReadBytes(folder / UserDefaults::fileName);
+    }
+    std::vector<std::string> damaged = {
+        "",
+        "garbage",
+        "\x89PNG\r\n\x1a\n",
+        "orvane-user-defaults 2\nend 0\n",
+        "orvane-user-defaults 1\nb 1 x 2\nend 1\n",
+        "orvane-user-defaults 1\ni 1 x 99999999999\nend 1\n",
+        "orvane-user-defaults 1\nf 1 x 3F800000\nend 1\n",
+        "orvane-user-defaults 1\nq 1 x 0\nend 1\n",
+        "orvane-user-defaults 1\ni 1 x 1\ni 1 x 2\nend 2\n",
+        "orvane-user-defaults 1\ns 1 x 99 short\nend 1\n",
+        "orvane-user-defaults 1\ni 1 x +1\nend 1\n",
+        "orvane-user-defaults 1\ni 1 x 1\nend 2\n",
+        valid + "trailing",
+    };
+    // Every truncation of a valid file is noticed, so no half-written store is half-loaded.
+    for (size_t length = 0; length < valid.size(); ++length)
+    {
+        damaged.push_back(valid.substr(0, length));
+    }
+    for (const std::string& bytes : damaged)
+    {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        TempFolder here;
+        here.Write(UserDefaults::fileName, bytes);
+        warnings.clear();
+        UserDefaults store(here.path);
+        EXPECT_EQ(store.GetInt("i", -1), -1);
+        EXPECT_EQ(store.GetString("s", "default"), "default");
+        EXPECT_FALSE(std::filesystem::exists(here / UserDefaults::fileName));
+        const std::vector<std::string> kept = SetAsideFiles(here);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadBytes(kept[0]), bytes);
+        EXPECT_EQ(warnings.size(), 1u);
+
+        store.SetInt("i", 5);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(ReadBytes(kept[0]), bytes);
+        EXPECT_EQ(UserDefaults(here.path).GetInt("i", 0), 5);
+    }
+}
+
+TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndASecondOneGetsAnotherName)
+{
+    const std::string file = folder / UserDefaults::fileName;
+    std::filesystem::create_directory(file);
+    UserDefaults first(folder.path);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    folder.Write(UserDefaults::fileName, "junk");
+    UserDefaults second(folder.path);
+    EXPECT_EQ(SetAsideFiles(folder).size(), 2u);
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(UserDefaultsTest, TheDefaultFolderFollowsTheEnvironment)
+{
+    const char* saved = std::getenv("ORVANE_DATA_DIR");
+    const std::string restore = saved != nullptr ? saved : "";
+    ::setenv("ORVANE_DATA_DIR", "/somewhere/data", 1);
+    EXPECT_EQ(UserDefaults::DefaultFolder(), "/somewhere/data");
+    ::unsetenv("ORVANE_DATA_DIR");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string restoreXdg = xdg != nullptr ? xdg : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(UserDefaults::DefaultFolder(), "/xdg/data/orvane");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(UserDefaults::DefaultFolder().substr(0, 1), "/");
+    EXPECT_NE(UserDefaults::DefaultFolder().find("/.local/share/orvane"), std::string::npos);
+    if (xdg != nullptr)
+    {
+        ::setenv("XDG_DATA_HOME", restoreXdg.c_str(), 1);
+    }
+    else
+    {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    if (saved != nullptr)
+    {
+        ::setenv("ORVANE_DATA_DIR", restore.c_str(), 1);
+    }
+}
+
+} // namespace
