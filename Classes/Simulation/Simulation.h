@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "Core/Event.h"
+
+class PhysicsSystem;
+class SimulationContacter;
+
+namespace Orvane
+{
+namespace Logic
+{
+
+class SimulationObject;
+
+// The physical scene of one game screen: owns the world and its contact listener, makes and
+// destroys the bodies of the objects registered with it (the objects themselves belong to
+// others), advances the world once per frame and then delivers the frame's contacts, tells when
+// everything has come to rest, and marks the objects on screen.
+class Simulation
+{
+public:
+    // Raised once each time the scene goes from moving to resting.
+    Events::Event<Simulation> AllBodiesFeltAsleep;
+
+    // Gravity (0, -10) until SetGravity.
+    Simulation();
+    // Destroys the world with every body still in it. Registered objects are not touched (they
+    // may be gone already): their body pointers must not be used afterwards.
+    ~Simulation();
+
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Registers the object and makes its body, asleep, from a copy of its body definition (an
+    // angle that is not a number becomes 0); body and object are linked both ways, then the
+    // object makes its fixtures. An object registered already is refused and logged.
+    void AddObject(SimulationObject* object);
+    // Destroys the object's body (after its DestroyPhysics) and forgets the object; its last
+    // position goes back into its definition. Unregistered or null objects are left alone.
+    // Safe during contact delivery.
+    void RemoveObject(SimulationObject* object);
+    bool IsRegistered(const SimulationObject* object) const;
+    const std::vector<SimulationObject*>& GetObjects() const { return objects; }
+
+    void SetGravity(const b2Vec2& gravity);
+    b2World* GetWorld() { return world; }
+
+    // Steps the world by dt, delivers the contacts, then tests whether anything still moves.
+    void Update(float dt);
+
+    SimulationContacter* GetContacter() { return contacter.get(); }
+
+    bool IsAllBodiesAsleep() const { return !moving; }
+
+    // Marks the objects with a fixture overlapping the box from min to max as in view, and
+    // clears the marks of the previous call.
+    void CalcInView(const b2Vec2& min, const b2Vec2& max);
+
+    // Empties the contact queues and the in-view list. Call it after removing a level's objects
+    // and before deleting them, so nothing still names them.
+    void Reset();
+
+    // The area query of CalcInView: lists the object of every fixture reported, once per
+    // fixture, and lets the query run to the end.
+    class CallBack : public b2QueryCallback
+    {
+    public:
+        explicit CallBack(std::vector<SimulationObject*>* list) : list(list) {}
+        bool ReportFixture(b2Fixture* fixture) override;
+
+    private:
+        std::vector<SimulationObject*>* list = nullptr;
+    };
+
+private:
+    std::unique_ptr<PhysicsSystem> physics;
+    b2World* world = nullptr;
+    std::vector<SimulationObject*> objects;
+    std::unique_ptr<SimulationContacter> contacter;
+    bool moving = false;
+    std::vector<SimulationObject*> inViewList;
+    std::unique_ptr<CallBack> viewQuery;
+};
+
+} // namespace Logic
+} // namespace Orvane
