@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Presentation/Visualizer.h"
+#include "Presentation/VisualizerInstance.h"
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Orvane
+{
+namespace Rendering
+{
+
+// Binds the model type T to the visualizer type V (a Visualizer<T>): every registered object
+// gets one visualizer, which may substitute a more specific one for itself. Requests raised by
+// a visualizer are served like the owner's calls, recursively. The walks over the objects
+// survive any registration or removal made from inside them; an object is registered at most
+// once, and registering it twice stops the program.
+template <class T, class V> class Renderer
+{
+public:
+    explicit Renderer(TextureManager* textureManager) : textureManager(textureManager) {}
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Unregisters every object, in ascending address order; objects that an earlier removal
+    // took away (the children of a control) are skipped.
+    ~Renderer()
+    {
+        for (const Entry& entry : Snapshot())
+        {
+            RemoveRenderable(entry.first);
+        }
+        visualizers.clear();
+    }
+
+    void AddRenderable(T* object)
+    {
+        auto iter = visualizers.find(object);
+        if (iter != visualizers.end())
+        {
+            engine::Log::Print(engine::Log::Error,
+                               "ZEP LOG: ", "%s:%d: Assertion failed: iter==vis.end()", __FILE__,
+                               __LINE__);
+            std::abort();
+        }
+        V* standard = new V();
+        Visualizer<T>* visualizer = standard;
+        if (Visualizer<T>* custom = standard->CreateCustomVisualizer(object))
+        {
+            delete standard;
+            visualizer = custom;
+        }
+        visualizers[object] = std::make_unique<Holder>(visualizer);
+        visualizer->AddRenderableRequested.Hook(this, &Renderer::AddRenderable);
+        visualizer->RemoveRenderableRequested.Hook(this, &Renderer::RemoveRenderable);
+        visualizer->InitVisualizer(textureManager, object);
+    }
+
+    // Unregisters an object; one that is not registered, or is being removed already, is
+    // ignored. Removal requests raised by DestroyVisualizer are served while it runs.
+    void RemoveRenderable(T* object)
+    {
+        auto iter = visualizers.find(object);
+        if (iter == visualizers.end() || iter->second->removing)
+        {
+            return;
+        }
+        iter->second->removing = true;
+        Visualizer<T>* visualizer = iter->second->visualizer.get();
+        visualizer->DestroyVisualizer(textureManager, object);
+        visualizer->AddRenderableRequested.UnHook(this, &Renderer::AddRenderable);
+        visualizer->RemoveRenderableRequested.UnHook(this, &Renderer::RemoveRenderable);
+        visualizers.erase(iter);
+    }
+
+    // Visualizes every registered object in ascending address order.
+    void Render(Camera* camera)
+    {
+        for (const Entry& entry : Snapshot())
+        {
+            if (IsCurrent(entry))
+            {
+                entry.second->visualizer->Visualize(entry.first, camera);
+            }
+        }
+    }
+
+    // Updates every visualizer in ascending address order and unregisters the objects whose
+    // visualizer has finished.
+    void Update(float dt)
+    {
+        for (const Entry& entry : Snapshot())
+        {
+            if (!IsCurrent(entry))
+            {
+                continue;
+            }
+            entry.second->visualizer->Update(entry.first, dt);
+            if (IsCurrent(entry) && entry.second->visualizer->ShouldBeDestroyed())
+            {
+                RemoveRenderable(entry.first);
+            }
+        }
+    }
+
+    int Count() const { return static_cast<int>(visualizers.size()); }
+
+private:
+    using Holder = VisualizerInstance<Visualizer<T>>;
+    using Entry = std::pair<T*, Holder*>;
+
+    std::vector<Entry> Snapshot() const
+    {
+        std::vector<Entry> entries;
+        entries.reserve(visualizers.size());
+        for (const auto& entry : visualizers)
+        {
+            entries.emplace_back(entry.first, entry.second.get());
+        }
+        return entries;
+    }
+
+    // The entry of a snapshot is still registered with the same visualizer and not on its way
+    // out.
+    bool IsCurrent(const Entry& entry) const
+    {
+        auto iter = visualizers.find(entry.first);
+        return iter != visualizers.end() && iter->second.get() == entry.second &&
+               !entry.second->removing;
+    }
+
+    std::map<T*, std::unique_ptr<Holder>> visualizers;
+    TextureManager* textureManager = nullptr;
+};
+
+} // namespace Rendering
+} // namespace Orvane

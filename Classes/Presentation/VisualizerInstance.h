@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace Orvane
+{
+namespace Rendering
+{
+
+// A renderer's holder of one visualizer, which it owns. `removing` is set while the renderer
+// tears the visualizer down, so a request to remove the same object again is ignored.
+template <class V> class VisualizerInstance
+{
+public:
+    explicit VisualizerInstance(V* visualizer) : visualizer(visualizer) {}
+
+    std::unique_ptr<V> visualizer;
+    bool removing = false;
+};
+
+} // namespace Rendering
+} // namespace Orvane
