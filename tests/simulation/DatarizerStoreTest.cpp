@@ -1,0 +1,102 @@
+#include "Core/Datarizer.h"
+#include "Core/IUserDefaults.h"
+#include "Simulation/EngineUserDefaults.h"
+#include "engine/base/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using Orvane::Datarizer;
+using Orvane::EngineUserDefaults;
+using Orvane::IUserDefaults;
+
+namespace
+{
+
+// A chapter-like record: a persisted flag, two counters, a ratio and a name.
+struct Progress
+{
+    explicit Progress(const std::string& prefix)
+    {
+        data.prefix = prefix;
+        data.Add("Unlocked", &unlocked);
+        data.Add("Stars", &stars);
+        data.Add("Score", &score);
+        data.Add("Ratio", &ratio);
+        data.Add("Name", &name);
+        data.Load();
+    }
+
+    bool unlocked = false;
+    int stars = 0;
+    int score = 0;
+    float ratio = 0.0f;
+    std::string name = "none";
+    Datarizer data;
+};
+
+class DatarizerStoreTest : public ::testing::Test
+{
+protected:
+    DatarizerStoreTest()
+    {
+        char pattern[] = "/tmp/orvane-datarizer-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    ~DatarizerStoreTest() override
+    {
+        IUserDefaults::SetInstance(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    // A new store on the same folder, as after a restart of the game.
+    void Restart()
+    {
+        IUserDefaults::SetInstance(nullptr);
+        game.reset();
+        store = std::make_unique<engine::UserDefaults>(folder);
+        game = std::make_unique<EngineUserDefaults>(*store);
+        IUserDefaults::SetInstance(game.get());
+    }
+
+    std::string folder;
+    std::unique_ptr<engine::UserDefaults> store;
+    std::unique_ptr<EngineUserDefaults> game;
+};
+
+TEST_F(DatarizerStoreTest, SavedFieldsSurviveARestart)
+{
+    Restart();
+    {
+        Progress kitchen("Kitchen");
+        EXPECT_EQ(kitchen.stars, 0);
+        kitchen.unlocked = true;
+        kitchen.stars = 42;
+        kitchen.score = 123456;
+        kitchen.ratio = 0.1f;
+        kitchen.name = "Kitchen\nbowl";
+        kitchen.data.Save();
+
+        Progress playRoom("PlayRoom");
+        playRoom.stars = 5;
+        playRoom.data.Save();
+    }
+    EXPECT_TRUE(store->GetBool("KitchenUnlocked", false));
+    ASSERT_TRUE(store->Flush());
+
+    Restart();
+    Progress kitchen("Kitchen");
+    EXPECT_TRUE(kitchen.unlocked);
+    EXPECT_EQ(kitchen.stars, 42);
+    EXPECT_EQ(kitchen.score, 123456);
+    EXPECT_EQ(kitchen.ratio, 0.1f);
+    EXPECT_EQ(kitchen.name, "Kitchen\nbowl");
+    EXPECT_EQ(Progress("PlayRoom").stars, 5);
+    EXPECT_EQ(Progress("LivingRoom").stars, 0);
+}
+
+} // namespace
