@@ -18,8 +18,9 @@ int maxTextureSizeOverride = 0;
 
 std::vector<Texture2D*>& Registry()
 {
-    static std::vector<Texture2D*> textures;
-    return textures;
+    // Never destroyed: textures held by other statics may outlive any static here.
+    static auto* textures = new std::vector<Texture2D*>();
+    return *textures;
 }
 
 bool HasGlContext()
