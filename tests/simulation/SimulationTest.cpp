@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "RecordingObject.h"
+#include "Simulation/Simulation.h"
+
+using Orvane::Logic::Simulation;
+
+namespace
+{
+
+constexpr float Frame = 1.0f / 60.0f;
+
+struct SleepCounter
+{
+    void OnAllBodiesFeltAsleep(Simulation* simulation)
+    {
+        ++count;
+        last = simulation;
+    }
+    int count = 0;
+    Simulation* last = nullptr;
+};
+
+// A scene without gravity, so bodies keep the speed they are given.
+class SimulationTest : public testing::Test
+{
+protected:
+    SimulationTest() : ball("ball", nullptr, b2_dynamicBody, b2Vec2(0.0f, 0.0f))
+    {
+        simulation.SetGravity(b2Vec2(0.0f, 0.0f));
+        simulation.AllBodiesFeltAsleep.Hook(&counter, &SleepCounter::OnAllBodiesFeltAsleep);
+    }
+
+    void Roll(RecordingObject& object, float speed)
+    {
+        object.Body()->SetLinearVelocity(b2Vec2(speed, 0.0f));
+        simulation.Update(Frame);
+    }
+
+    Simulation simulation;
+    SleepCounter counter;
+    RecordingObject ball;
+};
+
+TEST_F(SimulationTest, SpeedAboveTwoTenthsCountsAsMoving)
+{
+    struct Case
+    {
+        float speed;
+        bool resting;
+    };
+    const Case cases[] = {
+        {0.0f, true}, {0.19f, true}, {0.21f, false}, {-0.21f, false}, {5.0f, false}};
+    simulation.AddObject(&ball);
+    for (const Case& c : cases)
+    {
+        Roll(ball, c.speed);
+        EXPECT_EQ(simulation.IsAllBodiesAsleep(), c.resting) << "speed " << c.speed;
+    }
+}
+
+TEST_F(SimulationTest, FallingAsleepIsRaisedOncePerStopAndNeverForAStillScene)
+{
+    simulation.AddObject(&ball);
+    EXPECT_TRUE(simulation.IsAllBodiesAsleep());
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        Roll(ball, 0.0f);
+    }
+    EXPECT_EQ(counter.count, 0);
+
+    Roll(ball, 1.0f);
+    Roll(ball, 1.0f);
+    EXPECT_EQ(counter.count, 0);
+    Roll(ball, 0.1f);
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(counter.last, &simulation);
+    Roll(ball, 0.0f);
+    Roll(ball, 0.0f);
+    EXPECT_EQ(counter.count, 1);
+
+    Roll(ball, 1.0f);
+    Roll(ball, 0.0f);
+    EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(SimulationTest, ObjectsOutOfTheMovementTestDoNotKeepTheSceneMoving)
+{
+    RecordingObject swimmer("swimmer", nullptr, b2_dynamicBody, b2Vec2(5.0f, 0.0f));
+    swimmer.testForMoving = false;
+    simulation.AddObject(&ball);
+    simulation.AddObject(&swimmer);
+    Roll(ball, 1.0f);
+    ASSERT_FALSE(simulation.IsAllBodiesAsleep());
+    swimmer.Body()->SetLinearVelocity(b2Vec2(3.0f, 0.0f));
+    Roll(ball, 0.0f);
+    EXPECT_TRUE(simulation.IsAllBodiesAsleep());
+    EXPECT_EQ(counter.count, 1);
+}
+
+TEST_F(SimulationTest, AddMakesASleepingLinkedBodyFromTheDefinition)
+{
+    RecordingObject box("box", nullptr, b2_dynamicBody, b2Vec2(2.0f, 3.0f),
+                        RecordingObject::Shape::Box);
+    box.SetRotation(std::nanf(""));
+    simulation.AddObject(&box);
+
+    b2Body* body = box.Body();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(Orvane::Logic::SimulationObject::FromBody(body), &box);
+    EXPECT_FALSE(body->IsAwake());
+    EXPECT_EQ(body->GetType(), b2_dynamicBody);
+    EXPECT_EQ(body->GetAngle(), 0.0f);
+    EXPECT_EQ(body->GetPosition(), b2Vec2(2.0f, 3.0f));
+    EXPECT_EQ(box.initCalls, 1);
+    EXPECT_NE(body->GetFixtureList(), nullptr);
+    EXPECT_TRUE(simulation.IsRegistered(&box));
+}
+
+TEST_F(SimulationTest, SecondRegistrationIsRefused)
+{
+    simulation.AddObject(&ball);
+    b2Body* body = ball.Body();
+    simulation.AddObject(&ball);
+    EXPECT_EQ(ball.Body(), body);
+    EXPECT_EQ(ball.initCalls, 1);
+    EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), 1);
+    EXPECT_EQ(simulation.GetObjects().size(), 1u);
+}
+
+TEST_F(SimulationTest, RemoveKeepsThePositionAndTheDefinitionsAngle)
+{
+    ball.SetRotation(0.25f);
+    simulation.AddObject(&ball);
+    ball.SetPosition(b2Vec2(3.0f, 4.0f));
+    ball.SetRotation(1.0f);
+    simulation.RemoveObject(&ball);
+
+    EXPECT_EQ(ball.Body(), nullptr);
+    EXPECT_EQ(ball.destroyCalls, 1);
+    EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), 0);
+    EXPECT_FALSE(simulation.IsRegistered(&ball));
+    EXPECT_EQ(ball.GetPosition(), b2Vec2(3.0f, 4.0f));
+    EXPECT_FLOAT_EQ(ball.GetRotation(), 0.25f);
+
+    // Removing again, or something never added, changes nothing.
+    RecordingObject stranger("stranger", nullptr, b2_staticBody, b2Vec2(1.0f, 1.0f));
+    simulation.RemoveObject(&ball);
+    simulation.RemoveObject(&stranger);
+    simulation.RemoveObject(nullptr);
+    EXPECT_EQ(ball.destroyCalls, 1);
+    EXPECT_EQ(stranger.destroyCalls, 0);
+
+    // Added again, it comes back where it was.
+    simulation.AddObject(&ball);
+    EXPECT_EQ(ball.Body()->GetPosition(), b2Vec2(3.0f, 4.0f));
+}
+
+TEST_F(SimulationTest, InViewMarksFollowTheLastQuery)
+{
+    RecordingObject far("far", nullptr, b2_staticBody, b2Vec2(100.0f, 0.0f));
+    RecordingObject unregistered("unregistered", nullptr, b2_staticBody, b2Vec2(0.0f, 0.0f));
+    simulation.AddObject(&ball);
+    simulation.AddObject(&far);
+
+    simulation.CalcInView(b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f));
+    EXPECT_TRUE(ball.inView);
+    EXPECT_FALSE(far.inView);
+    EXPECT_FALSE(unregistered.inView);
+
+    simulation.CalcInView(b2Vec2(-10.0f, -10.0f), b2Vec2(110.0f, 10.0f));
+    EXPECT_TRUE(ball.inView);
+    EXPECT_TRUE(far.inView);
+
+    // A removed object keeps its mark until the next query clears it.
+    simulation.RemoveObject(&far);
+    EXPECT_TRUE(far.inView);
+    simulation.CalcInView(b2Vec2(500.0f, 500.0f), b2Vec2(510.0f, 510.0f));
+    EXPECT_FALSE(ball.inView);
+    EXPECT_FALSE(far.inView);
+}
+
+TEST(SimulationTeardownTest, ObjectsDeletedBeforeTheSimulationAreNotTouched)
+{
+    auto simulation = std::make_unique<Simulation>();
+    auto fish =
+        std::make_unique<RecordingObject>("fish", nullptr, b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+    simulation->AddObject(fish.get());
+    simulation->Update(Frame);
+    ASSERT_EQ(simulation->GetWorld()->GetBodyCount(), 1);
+    // The game deletes the fish first; the address sanitizer reports any later access.
+    fish.reset();
+    simulation.reset();
+}
+
+} // namespace
