@@ -1,5 +1,6 @@
 # orvane_test_suite(NAME LIBS...): one GoogleTest program from every .cpp in the calling folder.
-# Tests run headless: offscreen GL and a silent audio device.
+# Tests run headless (tests/support/HeadlessEnvironment.cpp); the sanitizer build skips leaks
+# inside the system's GL and windowing libraries (tests/lsan.supp).
 if(ORVANE_TESTS)
     enable_testing()
     find_package(GTest REQUIRED)
@@ -11,12 +12,11 @@ function(orvane_test_suite name)
         return()
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_executable(${name} ${sources})
+    add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEnvironment.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT
-        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+        PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
