@@ -1,0 +1,161 @@
+#include "engine/backend/SdlEventTranslator.h"
+
+#include "engine/Director.h"
+
+namespace engine
+{
+
+SdlEventTranslator::SdlEventTranslator(Director& director) : director_(director) {}
+
+SdlEventTranslator::AppEvent SdlEventTranslator::Translate(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        return AppEvent::Quit;
+    case SDL_MOUSEBUTTONDOWN:
+        // Touch screens also send emulated mouse events; the finger events carry those.
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            !mouseDown_)
+        {
+            mouseDown_ = true;
+            mouseLast_ = Point(event.button.x, event.button.y);
+            director_.InjectTouchBegan(kMouseTouchId, mouseLast_);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+        {
+            mouseLast_ = Point(event.motion.x, event.motion.y);
+            director_.InjectTouchMoved(kMouseTouchId, mouseLast_);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            mouseDown_)
+        {
+            mouseDown_ = false;
+            director_.InjectTouchEnded(kMouseTouchId, Point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        TranslateFinger(event.tfinger, event.type);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat != 0)
+        {
+            break;
+        }
+        switch (event.key.keysym.sym)
+        {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            director_.InjectKey(KeypadDispatcher::Key::Back);
+            break;
+        case SDLK_F1:
+        case SDLK_MENU:
+            director_.InjectKey(KeypadDispatcher::Key::Menu);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return EnterBackground();
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            if (inBackground_)
+            {
+                inBackground_ = false;
+                return AppEvent::Foreground;
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return AppEvent::None;
+}
+
+void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type)
+{
+    const Size size = director_.WinSize();
+    const Point point(finger.x * size.width, finger.y * size.height);
+    auto found = fingers_.find(finger.fingerId);
+    if (type == SDL_FINGERDOWN)
+    {
+        if (found != fingers_.end())
+        {
+            return;
+        }
+        const int id = FreeFingerId();
+        if (id < 0)
+        {
+            return; // more fingers than touch ids: the extra finger is ignored
+        }
+        fingers_[finger.fingerId] = Finger{id, point};
+        director_.InjectTouchBegan(id, point);
+        return;
+    }
+    if (found == fingers_.end())
+    {
+        return;
+    }
+    if (type == SDL_FINGERMOTION)
+    {
+        found->second.last = point;
+        director_.InjectTouchMoved(found->second.id, point);
+        return;
+    }
+    director_.InjectTouchEnded(found->second.id, point);
+    fingers_.erase(found);
+}
+
+int SdlEventTranslator::FreeFingerId() const
+{
+    for (int id = kMouseTouchId + 1; id <= kMaxTouchId; ++id)
+    {
+        bool taken = false;
+        for (const auto& entry : fingers_)
+        {
+            taken = taken || entry.second.id == id;
+        }
+        if (!taken)
+        {
+            return id;
+        }
+    }
+    return -1;
+}
+
+SdlEventTranslator::AppEvent SdlEventTranslator::EnterBackground()
+{
+    if (inBackground_)
+    {
+        return AppEvent::None;
+    }
+    inBackground_ = true;
+    if (mouseDown_)
+    {
+        mouseDown_ = false;
+        director_.InjectTouchCancelled(kMouseTouchId, mouseLast_);
+    }
+    for (const auto& entry : fingers_)
+    {
+        director_.InjectTouchCancelled(entry.second.id, entry.second.last);
+    }
+    fingers_.clear();
+    return AppEvent::Background;
+}
+
+} // namespace engine

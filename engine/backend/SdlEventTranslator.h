@@ -1,0 +1,56 @@
+#pragma once
+
+// Turns SDL events into the director's input: the left mouse button is touch 0, SDL fingers
+// get the smallest free ids from 1 to 19, Escape, Backspace and the Android back key are the
+// back key, F1 and the menu key the menu key. Window hidden or minimised means background,
+// shown or restored foreground (each reported once per change); going to the background
+// cancels the touches that are down. The host handles what Translate returns.
+
+#include "engine/Point.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace engine
+{
+
+class Director;
+
+class SdlEventTranslator
+{
+public:
+    enum class AppEvent
+    {
+        None,
+        Quit,
+        Background,
+        Foreground
+    };
+
+    static constexpr int kMouseTouchId = 0;
+    static constexpr int kMaxTouchId = 19;
+
+    explicit SdlEventTranslator(Director& director);
+
+    AppEvent Translate(const SDL_Event& event);
+
+private:
+    void TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    AppEvent EnterBackground();
+    int FreeFingerId() const;
+
+    struct Finger
+    {
+        int id = 0;
+        Point last;
+    };
+
+    Director& director_;
+    bool mouseDown_ = false;
+    Point mouseLast_;
+    bool inBackground_ = false;
+    std::map<SDL_FingerID, Finger> fingers_;
+};
+
+} // namespace engine
