@@ -54,13 +54,11 @@ public:
     b2Vec2 PointHere(float phase, const std::string& arrowType, float* rotation,
                      std::string* image) override;
 
-    // The outline in unit coordinates of the bowl picture: x to the right, y up, both 0 to 1.
-    const std::array<b2Vec2, OutlinePointCount>& GetOutline() const { return outline; }
-
 private:
     int stars = 0;
     b2Vec2 size = b2Vec2(0.0f, 0.0f);
-    std::array<b2Vec2, OutlinePointCount> outline;
+    // The glass outline in unit coordinates of the bowl picture: x to the right, y up.
+    std::array<b2Vec2, OutlinePointCount> outline{};
 };
 
 } // namespace Orvane

@@ -301,6 +301,32 @@ TEST_F(ContactDeliveryTest, DuplicateListenerIsCalledTwiceAndRemovedOnceAtATime)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "L begin ground ball"), 2);
 }
 
+TEST_F(ContactDeliveryTest, BodiesWithoutAnObjectCollideButAreNotDelivered)
+{
+    // A second floor of the world's own, with no object, below the ball.
+    b2BodyDef floorDefinition;
+    floorDefinition.position = b2Vec2(0.0f, -0.5f);
+    b2Body* floor = simulation.GetWorld()->CreateBody(&floorDefinition);
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(10.0f, 0.5f);
+    floor->CreateFixture(&floorShape, 0.0f);
+
+    RecordingObject disabled("disabled", &journal, b2_dynamicBody, b2Vec2(3.0f, 0.7f));
+    disabled.SetPhysicsDisabled(true);
+    simulation.AddObject(&ball);
+    simulation.AddObject(&disabled);
+    ball.SetAwake(true);
+    disabled.SetAwake(true);
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        simulation.Update(Frame);
+    }
+    EXPECT_NEAR(ball.GetPosition().y, 0.5f, 0.05f);
+    EXPECT_LT(disabled.GetPosition().y, -2.0f);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(ball.impulses.empty());
+}
+
 TEST_F(ContactDeliveryTest, ResetDropsTheQueuedRecords)
 {
     AddBoth();
