@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <functional>
 
 #include "RecordingObject.h"
 #include "Simulation/ContactListener.h"
@@ -34,11 +34,9 @@ public:
         }
     }
     void EndContact(SimulationObject* a, SimulationObject* b) override { Note("end", a, b); }
-    void ImpulseContact(SimulationObject* a, SimulationObject* b, float, const b2Vec2&) override
+    void ImpulseContact(SimulationObject*, SimulationObject*, float, const b2Vec2&) override
     {
         ++impulseCalls;
-        (void)a;
-        (void)b;
     }
 
     std::string name;

@@ -71,10 +71,6 @@ public:
     {
         impulses.push_back(impulse);
         normals.push_back(normal);
-        if (other)
-        {
-            impulseFrom.push_back(other);
-        }
         if (onImpulse)
         {
             onImpulse(other);
@@ -111,7 +107,6 @@ public:
     int destroyCalls = 0;
     std::vector<float> impulses;
     std::vector<b2Vec2> normals;
-    std::vector<SimulationObject*> impulseFrom;
     std::function<void(SimulationObject*)> onBegin;
     std::function<void(SimulationObject*)> onEnd;
     std::function<void(SimulationObject*)> onImpulse;
