@@ -16,7 +16,7 @@ namespace engine
 namespace
 {
 
-const char* const tag = "Engine";
+const char* const tag = "engine";
 const int mixerChannels = 64;
 
 std::unique_ptr<SoundPlayer>& SharedPlayer()

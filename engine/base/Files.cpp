@@ -13,7 +13,7 @@ namespace engine
 namespace
 {
 
-const char* const tag = "Engine";
+const char* const tag = "engine";
 
 std::vector<std::string> RootsFromEnvironment()
 {

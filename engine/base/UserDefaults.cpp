@@ -21,7 +21,7 @@ namespace engine
 namespace
 {
 
-const char* const tag = "Engine";
+const char* const tag = "engine";
 
 // File layout: a header line, one record per value, then a line with the record count, so a
 // truncated file is noticed. A record is
