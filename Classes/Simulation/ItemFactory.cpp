@@ -1,0 +1,61 @@
+#include "Simulation/ItemFactory.h"
+
+#include <utility>
+
+namespace Orvane
+{
+
+namespace
+{
+
+void KeepItem(Item*) {}
+
+void KeepPickUp(PowerUpBlock*) {}
+
+} // namespace
+
+ItemFactory::ItemPointer ItemFactory::CreateItem(const ItemDefinition& definition)
+{
+    const ItemMaker& maker = CurrentItemMaker();
+    return maker ? maker(definition) : NoItem();
+}
+
+ItemFactory::PickUpPointer ItemFactory::CreatePickUp(const PickUpDefinition& definition)
+{
+    const PickUpMaker& maker = CurrentPickUpMaker();
+    return maker ? maker(definition) : NoPickUp();
+}
+
+void ItemFactory::SetItemMaker(ItemMaker maker)
+{
+    CurrentItemMaker() = std::move(maker);
+}
+
+void ItemFactory::SetPickUpMaker(PickUpMaker maker)
+{
+    CurrentPickUpMaker() = std::move(maker);
+}
+
+ItemFactory::ItemPointer ItemFactory::NoItem()
+{
+    return ItemPointer(nullptr, &KeepItem);
+}
+
+ItemFactory::PickUpPointer ItemFactory::NoPickUp()
+{
+    return PickUpPointer(nullptr, &KeepPickUp);
+}
+
+ItemFactory::ItemMaker& ItemFactory::CurrentItemMaker()
+{
+    static ItemMaker maker;
+    return maker;
+}
+
+ItemFactory::PickUpMaker& ItemFactory::CurrentPickUpMaker()
+{
+    static PickUpMaker maker;
+    return maker;
+}
+
+} // namespace Orvane
