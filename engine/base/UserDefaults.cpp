@@ -77,10 +77,6 @@ public:
     {
         const char* begin = text.data() + position;
         const char* end = text.data() + text.size();
-        if (begin == end || *begin == '+' || *begin == ' ')
-        {
-            return false;
-        }
         const auto result = std::from_chars(begin, end, value, base);
         if (result.ec != std::errc())
         {
@@ -167,14 +163,14 @@ UserDefaults*& SharedStore()
 } // namespace
 
 UserDefaults::UserDefaults(std::string folder)
-    : folder(std::move(folder)), path(this->folder + "/" + fileName)
+    : folder_(std::move(folder)), path_(folder_ + "/" + fileName)
 {
     Load();
 }
 
 void UserDefaults::Load()
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(path_.c_str(), "rb");
     if (file == nullptr)
     {
         if (errno != ENOENT)
@@ -193,7 +189,7 @@ void UserDefaults::Load()
     }
     if (!Parse(text))
     {
-        values.clear();
+        values_.clear();
         SetAside("damaged");
     }
 }
@@ -205,21 +201,21 @@ void UserDefaults::SetAside(const char* reason)
     std::tm local = {};
     ::localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string aside = path + ".damaged-" + stamp;
+    std::string aside = path_ + ".damaged-" + stamp;
     for (int n = 1; Exists(aside); ++n)
     {
-        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+        aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
     }
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
+    if (std::rename(path_.c_str(), aside.c_str()) == 0)
     {
         Log::Print(Log::Warn, tag, "user defaults %s (%s): kept as %s, starting with defaults",
-                   path.c_str(), reason, aside.c_str());
+                   path_.c_str(), reason, aside.c_str());
         return;
     }
-    writable = false;
+    writable_ = false;
     Log::Print(Log::Error, tag,
                "user defaults %s (%s) cannot be moved aside (%s): changes will not be saved",
-               path.c_str(), reason, std::strerror(errno));
+               path_.c_str(), reason, std::strerror(errno));
 }
 
 bool UserDefaults::Parse(const std::string& text)
@@ -289,7 +285,7 @@ bool UserDefaults::Parse(const std::string& text)
         default:
             return false;
         }
-        if (!cursor.Literal("\n") || !values.emplace(std::move(key), std::move(value)).second)
+        if (!cursor.Literal("\n") || !values_.emplace(std::move(key), std::move(value)).second)
         {
             return false;
         }
@@ -302,7 +298,7 @@ bool UserDefaults::Parse(const std::string& text)
 std::string UserDefaults::Serialise() const
 {
     std::string text = header;
-    for (const auto& [key, value] : values)
+    for (const auto& [key, value] : values_)
     {
         static const char types[] = {'b', 'i', 'f', 's'};
         text += types[value.index()];
@@ -328,36 +324,36 @@ std::string UserDefaults::Serialise() const
         }
         text += '\n';
     }
-    text += "end " + std::to_string(values.size()) + "\n";
+    text += "end " + std::to_string(values_.size()) + "\n";
     return text;
 }
 
 bool UserDefaults::GetBool(const std::string& key, bool defaultValue) const
 {
-    const auto found = values.find(key);
-    const bool* value = found == values.end() ? nullptr : std::get_if<bool>(&found->second);
+    const auto found = values_.find(key);
+    const bool* value = found == values_.end() ? nullptr : std::get_if<bool>(&found->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 int UserDefaults::GetInt(const std::string& key, int defaultValue) const
 {
-    const auto found = values.find(key);
-    const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+    const auto found = values_.find(key);
+    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 float UserDefaults::GetFloat(const std::string& key, float defaultValue) const
 {
-    const auto found = values.find(key);
-    const float* value = found == values.end() ? nullptr : std::get_if<float>(&found->second);
+    const auto found = values_.find(key);
+    const float* value = found == values_.end() ? nullptr : std::get_if<float>(&found->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string UserDefaults::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    const auto found = values.find(key);
+    const auto found = values_.find(key);
     const std::string* value =
-        found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+        found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -383,8 +379,8 @@ void UserDefaults::SetString(const std::string& key, const std::string& value)
 
 void UserDefaults::Set(const std::string& key, Value value)
 {
-    auto found = values.find(key);
-    if (found != values.end() && found->second.index() == value.index())
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second.index() == value.index())
     {
         const float* old = std::get_if<float>(&found->second);
         const bool same = old != nullptr ? FloatBits(*old) == FloatBits(std::get<float>(value))
@@ -394,36 +390,36 @@ void UserDefaults::Set(const std::string& key, Value value)
             return;
         }
     }
-    values[key] = std::move(value);
-    dirty = true;
+    values_[key] = std::move(value);
+    dirty_ = true;
 }
 
 bool UserDefaults::Flush()
 {
-    if (!dirty)
+    if (!dirty_)
     {
         return true;
     }
-    if (!writable)
+    if (!writable_)
     {
         return false;
     }
     const std::string error =
-        MakeFolders(folder) ? WriteFile(path, Serialise()) : "cannot make the folder";
+        MakeFolders(folder_) ? WriteFile(path_, Serialise()) : "cannot make the folder";
     if (!error.empty())
     {
         // The director retries every frame; one line per run of failures is enough.
-        if (!failing)
+        if (!failing_)
         {
             Log::Print(Log::Error, tag,
-                       "user defaults: writing %s failed (%s), the old file is kept", path.c_str(),
+                       "user defaults: writing %s failed (%s), the old file is kept", path_.c_str(),
                        error.c_str());
         }
-        failing = true;
+        failing_ = true;
         return false;
     }
-    failing = false;
-    dirty = false;
+    failing_ = false;
+    dirty_ = false;
     return true;
 }
 
@@ -466,7 +462,7 @@ std::string UserDefaults::WriteFile(const std::string& target, const std::string
         ::unlink(temporary.c_str());
         return error;
     }
-    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderDescriptor = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderDescriptor >= 0)
     {
         ::fsync(folderDescriptor);
@@ -482,9 +478,12 @@ bool UserDefaults::ReplaceFile(const std::string& from, const std::string& to)
 
 UserDefaults& UserDefaults::Shared()
 {
-    static UserDefaults store(DefaultFolder());
-    SharedStore() = &store;
-    return store;
+    // Never destroyed, so a flush from a late exit path still finds it.
+    if (SharedStore() == nullptr)
+    {
+        SharedStore() = new UserDefaults(DefaultFolder());
+    }
+    return *SharedStore();
 }
 
 void UserDefaults::FlushShared()

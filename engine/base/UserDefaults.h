@@ -37,12 +37,12 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     // True when there are changes that Flush has not written yet.
-    bool IsDirty() const { return dirty; }
+    bool IsDirty() const { return dirty_; }
     // Writes the store when it is dirty; true when the file holds every value afterwards.
     // On failure the store stays dirty and the old file is untouched.
     bool Flush();
 
-    const std::string& FilePath() const { return path; }
+    const std::string& FilePath() const { return path_; }
 
     // The process-wide store, made on first use in DefaultFolder().
     static UserDefaults& Shared();
@@ -68,14 +68,14 @@ private:
     // Empty on success, else what went wrong.
     std::string WriteFile(const std::string& target, const std::string& text);
 
-    std::string folder;
-    std::string path;
-    std::map<std::string, Value> values;
-    bool dirty = false;
+    std::string folder_;
+    std::string path_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
     // False when a damaged file could not be moved aside: it is never written over.
-    bool writable = true;
+    bool writable_ = true;
     // The last Flush failed (its error was logged).
-    bool failing = false;
+    bool failing_ = false;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include "TempFolder.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,6 +148,20 @@ TEST_F(SoundPlayerTest, MusicPausesResumesRewindsAndKeepsItsVolume)
     player.RewindBackgroundMusic();
     EXPECT_FALSE(player.IsBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(player.BackgroundMusicVolume(), 0.7f);
+}
+
+TEST_F(SoundPlayerTest, RewindStartsMusicThatHasEnded)
+{
+    assets.Write("sounds/short.wav", ToneWav(0.1));
+    player.PlayBackgroundMusic("sounds/short.wav", false);
+    EXPECT_TRUE(player.IsBackgroundMusicPlaying());
+    for (int wait = 0; wait < 100 && player.IsBackgroundMusicPlaying(); ++wait)
+    {
+        SDL_Delay(20);
+    }
+    ASSERT_FALSE(player.IsBackgroundMusicPlaying()) << "the dummy device plays in real time";
+    player.RewindBackgroundMusic();
+    EXPECT_TRUE(player.IsBackgroundMusicPlaying());
 }
 
 } // namespace
