@@ -483,3 +483,57 @@ TEST(FishTest, FlungFishRaisesLyingStillOnceBeforeLyingStillChanged)
     EXPECT_EQ(world.Count("BecameFlying"), 1);
     EXPECT_GE(world.Count("BecameIdle"), 1);
 }
+
+TEST(FishTest, RestingFishTurnsUprightTheShortWayWhateverTurnsItMadeBefore)
+{
+    struct Case
+    {
+        float start;
+        bool flipped;
+        float upright;
+    };
+    const float pi = b2_pi;
+    const Case cases[] = {
+        {0.5f, false, 0.0f},
+        {2.0f, true, pi},
+        // Five radians is a quarter turn short of a whole one: the fish looks down and right.
+        {5.0f, false, 2.0f * pi},
+        {-5.0f, false, -2.0f * pi},
+        {2.0f * pi + 2.0f, true, 3.0f * pi},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "starting at " << c.start << " rad");
+        FishTestWorld world;
+        world.Settle();
+        world.fish.SetRotation(c.start);
+        EXPECT_EQ(world.fish.IsFlipped(), c.flipped);
+        world.Frames(5 * 64, false);
+        EXPECT_NEAR(world.fish.GetRotation(), c.upright, 0.01f);
+        EXPECT_EQ(world.fish.IsFlipped(), c.flipped);
+    }
+}
+
+TEST(FishTest, HelpArrowPointsAtTheTailUnlessThePullHidesIt)
+{
+    FishTestWorld world;
+    world.Settle();
+    float rotation = 1.0f;
+    const b2Vec2 tail = world.fish.GetPosition() - b2Vec2(1.5f * FishRadius + 1.0f, 0.0f);
+    b2Vec2 point = world.fish.PointHere(0.25f, "", &rotation, nullptr);
+    EXPECT_FLOAT_EQ(rotation, -b2_pi / 2.0f);
+    EXPECT_NEAR(point.x, tail.x, 1e-5f);
+    EXPECT_NEAR(point.y, tail.y + 2.0f, 1e-5f);
+    point = world.fish.PointHere(0.75f, "", &rotation, nullptr);
+    EXPECT_NEAR(point.y, tail.y + 1.0f, 1e-5f);
+
+    point = world.fish.PointHere(0.25f, "tap", &rotation, nullptr);
+    EXPECT_FLOAT_EQ(rotation, 0.0f);
+    EXPECT_EQ(point.x, world.fish.GetPosition().x);
+    EXPECT_EQ(point.y, world.fish.GetPosition().y);
+
+    ASSERT_TRUE(world.fish.BeginAim(world.fish.GetPosition(), 0));
+    point = world.fish.PointHere(0.25f, "", &rotation, nullptr);
+    EXPECT_EQ(point.x, -10000.0f);
+    EXPECT_EQ(point.y, -10000.0f);
+}
