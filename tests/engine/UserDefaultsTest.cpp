@@ -253,6 +253,42 @@ TEST_F(UserDefaultsTest, ADamagedFileIsSetAsideAndDefaultsAreUsed)
     }
 }
 
+// A file changed in one byte either still reads (a digit of a value changed) or is set aside
+// whole; the reader never reads past its bytes or keeps a part of a file it refused.
+TEST_F(UserDefaultsTest, AFileChangedInOneByteLoadsOrIsSetAside)
+{
+    std::string valid;
+    {
+        UserDefaults store(folder.path);
+        store.SetInt("Level", 47);
+        store.SetString("Name", "ab");
+        ASSERT_TRUE(store.Flush());
+        valid = ReadBytes(folder / UserDefaults::fileName);
+    }
+    for (size_t at = 0; at < valid.size(); ++at)
+    {
+        for (const char replacement : {'\0', '9', ' ', '\n', 'z'})
+        {
+            std::string bytes = valid;
+            if (bytes[at] == replacement)
+            {
+                continue;
+            }
+            bytes[at] = replacement;
+            TempFolder here;
+            here.Write(UserDefaults::fileName, bytes);
+            UserDefaults store(here.path);
+            const bool setAside = !SetAsideFiles(here).empty();
+            EXPECT_NE(setAside, std::filesystem::exists(here / UserDefaults::fileName)) << at;
+            if (setAside)
+            {
+                EXPECT_EQ(store.GetInt("Level", -1), -1) << at;
+                EXPECT_EQ(store.GetString("Name", "-"), "-") << at;
+            }
+        }
+    }
+}
+
 TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndASecondOneGetsAnotherName)
 {
     const std::string file = folder / UserDefaults::fileName;
