@@ -161,22 +161,37 @@ public:
     // 0..1 over the window and first tells which of the two turns it is.
     bool IsSwimmingTurning(float window, float& progress, bool& first);
 
+    // Raised at the end of Reset.
     Events::Event<Fish> WasReset;
+    // The last impact over 5 while hits are enabled.
     b2Vec2 hitNormal{0.0f, 0.0f};
     float hitImpulse = 0.0f;
+    // Cleared by the game screen while a power-up rides on the fish: impacts then raise no
+    // HitSomething.
     bool hitSomethingEnabled = true;
+    // An impact over 5 on the fish's front.
     Events::Event<Fish> HitSomething;
+    // Seconds the eyes have been closed in the current blink.
     float blinkTime = 0.0f;
+    // A shot was fired.
     Events::Event<Fish> Flung;
+    // The fish came to rest after a fling (raised just before LyingStillChanged).
     Events::Event<Fish> LyingStill;
+    // The fish came to rest.
     Events::Event<Fish> LyingStillChanged;
+    // A tap poked.
     Events::Event<Fish> Poked;
+    // A jump in the bowl came back down into the water.
     Events::Event<Fish> HitWaterSurface;
     FishPoker poker;
+    // Cheering time left after take-off or a jump in the bowl.
     float jumpFaceTime = 0.0f;
     Events::Event<Fish> OutOfTailsChanged;
+    // Seconds since the fish ran out of tails.
     float outOfTailsTime = 0.0f;
+    // Time left of the scream, grin or anger face.
     float faceTime = 0.0f;
+    // The stored face changed.
     Events::Event<Fish> IdleStateChanged;
     // Set by the game screen when the current shot used the last tail.
     bool lastShot = false;

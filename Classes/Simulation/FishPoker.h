@@ -13,8 +13,8 @@ namespace Logic
 class SimulationObject;
 }
 
-// Pokes what lies around the fish when the player taps it: every pokeable object whose fixture
-// overlaps the square of 3 units on each side of the body's position.
+// Pokes what lies around the fish when the player taps it: every pokeable object willing to be
+// poked with a fixture reaching into the square 3 units to each side of the body's position.
 class FishPoker
 {
 public:
