@@ -58,7 +58,7 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Reads finite numbers separated by white space from the whole text.
+// Reads numbers that fit a float, separated by white space, from the whole text.
 template <size_t Count> bool ReadNumbers(const char* text, std::array<double, Count>& numbers)
 {
     if (text == nullptr)
@@ -74,7 +74,7 @@ template <size_t Count> bool ReadNumbers(const char* text, std::array<double, Co
             ++position;
         }
         const auto result = std::from_chars(position, end, number);
-        if (result.ec != std::errc() || !std::isfinite(number))
+        if (result.ec != std::errc() || !std::isfinite(number) || std::fabs(number) > 3.0e38)
         {
             return false;
         }
@@ -115,8 +115,7 @@ bool ReadValue(const std::string& key, const tinyxml2::XMLElement& value,
         if (key == real.name)
         {
             std::array<double, 1> number = {};
-            if (!IsNumberElement(value) || !ReadNumbers(value.GetText(), number) ||
-                std::fabs(number[0]) > 3.0e38)
+            if (!IsNumberElement(value) || !ReadNumbers(value.GetText(), number))
             {
                 return false;
             }

@@ -65,9 +65,14 @@ unsigned NextSeed()
     return 0x9e3779b9u * ++systems + 1u;
 }
 
+// A colour channel as a byte, held to 0..1 (a NaN from an extreme description counts as 0).
 uint8_t ToByte(float channel)
 {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    if (!(channel > 0.0f))
+    {
+        return 0;
+    }
+    return static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255.0f));
 }
 
 } // namespace

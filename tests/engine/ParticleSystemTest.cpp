@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -272,6 +273,31 @@ TEST_F(ParticleSystemTest, TheDescriptionCanNameATexture)
     engine::TextureCache::Shared().RemoveUnusedTextures();
 }
 
+TEST_F(ParticleSystemTest, ExtremeValuesStillRunAndFinish)
+{
+    ParticleSystemQuad* system = Make({{"duration", Real(0.02)},
+                                       {"emissionRate", "<real>3e38</real>"},
+                                       {"maxParticles", "<integer>10000</integer>"},
+                                       {"life", "<real>1e-30</real>"},
+                                       {"speed", "<real>3e38</real>"},
+                                       {"speedVariance", "<real>3e38</real>"},
+                                       {"startSize", "<real>3e38</real>"},
+                                       {"startColor", "<string>3e38 -3e38 1 1</string>"}});
+    ASSERT_NE(system, nullptr);
+    size_t most = 0;
+    for (const float dt : {0.0f, 1.0f / 60.0f, -1.0f, std::nanf(""), 1.0f / 60.0f, 1.0f})
+    {
+        system->Update(dt);
+        most = std::max(most, system->ParticleCount());
+        EXPECT_LE(system->ParticleCount(), 10000u);
+        engine::RenderList list;
+        system->Draw(list);
+    }
+    EXPECT_EQ(most, 10000u);
+    EXPECT_TRUE(system->IsFinished());
+    system->Release();
+}
+
 TEST_F(ParticleSystemTest, RefusedDescriptionsGiveNothingAndOneLogLine)
 {
     const auto without = [](const std::string& key)
@@ -306,6 +332,7 @@ TEST_F(ParticleSystemTest, RefusedDescriptionsGiveNothingAndOneLogLine)
         with("angle", "<true/>"),
         with("startColor", "<string>1 0 0</string>"),
         with("endColor", "<string>1 0 0 1 1</string>"),
+        with("startColor", "<string>1 0 1e300 1</string>"),
         with("blend", "<string>multiply</string>"),
         with("texture", "<integer>3</integer>"),
         with("maxParticles", "<real>2.5</real>"),
