@@ -537,3 +537,23 @@ TEST(FishTest, HelpArrowPointsAtTheTailUnlessThePullHidesIt)
     EXPECT_EQ(point.x, -10000.0f);
     EXPECT_EQ(point.y, -10000.0f);
 }
+
+TEST(FishTest, FlyingHeadFirstIntoAWallIsAHeavyHitOnItsFront)
+{
+    FishTestWorld world;
+    world.simulation.SetGravity(b2Vec2(0.0f, 0.0f));
+    FishTestBox wall(b2Vec2(8.0f, 20.0f), b2Vec2(0.5f, 5.0f));
+    world.simulation.AddObject(&wall);
+    FishEventLog log(&world.fish);
+    world.fish.SetPosition(b2Vec2(0.0f, 20.0f));
+    world.fish.Body()->SetLinearVelocity(b2Vec2(8.0f, 0.0f));
+    world.Frames(64);
+
+    EXPECT_GE(log.Count("HitSomething"), 1);
+    EXPECT_GT(world.fish.hitImpulse, 50.0f);
+    // The wall pushes the fish back: the normal points from the wall towards the fish.
+    EXPECT_LT(world.fish.hitNormal.x, -0.99f);
+    EXPECT_GE(world.Count("HitHeavy"), 1);
+    EXPECT_GE(world.Count("Hit"), world.Count("HitHeavy"));
+    EXPECT_EQ(world.fish.GetState(), Fish::HeavyHit);
+}
