@@ -228,13 +228,21 @@ ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry 
     return values;
 }
 
-// A box of this size can carry mass: Box2D refuses (aborts on) a dynamic polygon without
-// area, and one whose mass or inertia do not fit a float.
+// Objects must lie and reach within this many world units of the origin (a room is a few
+// hundred wide): beyond it Box2D's geometry loses the precision its assertions rely on.
+const float worldRange = 1.0e5f;
+
+bool WithinWorld(const ObjectValues& values)
+{
+    return std::fabs(values.position.x) <= worldRange &&
+           std::fabs(values.position.y) <= worldRange && std::fabs(values.size.x) <= worldRange &&
+           std::fabs(values.size.y) <= worldRange;
+}
+
+// A box of this size can carry mass: Box2D refuses (aborts on) a dynamic polygon without area.
 bool HasArea(float width, float height)
 {
-    const float maxLength = 1.0e6f;
-    return width > 0.0f && height > 0.0f && width * height > 4.0f * b2_epsilon &&
-           width < maxLength && height < maxLength;
+    return width > 0.0f && height > 0.0f && width * height > 4.0f * b2_epsilon;
 }
 
 void LogSkipped(const char* element, const ObjectValues& values, const char* reason)
@@ -245,6 +253,23 @@ void LogSkipped(const char* element, const ObjectValues& values, const char* rea
 }
 
 const char* const noArea = "a dynamic body of that size has no area";
+const char* const outOfRange = "it lies beyond the world's range";
+
+// Why an object is left out, or null when it can be made. needsArea asks for a box of the
+// given size that carries mass.
+const char* Refusal(const ObjectValues& values, bool needsArea, float width, float height,
+                    const char* noAreaReason = noArea)
+{
+    if (!WithinWorld(values))
+    {
+        return outOfRange;
+    }
+    if (needsArea && !HasArea(width, height))
+    {
+        return noAreaReason;
+    }
+    return nullptr;
+}
 
 const int hookType = 0;
 // The width of a hook's rope links.
@@ -339,9 +364,9 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     else if (std::strcmp(elementName, "Block") == 0)
     {
         const ObjectValues values = ReadObject(element, blockKeywords, true);
-        if (!values.isStatic && !HasArea(values.size.x, values.size.y))
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
         {
-            LogSkipped("Block", values, noArea);
+            LogSkipped("Block", values, reason);
             return;
         }
         blocks.push_back(std::make_unique<Block>(
@@ -355,9 +380,9 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
         const auto type = static_cast<ORVToyType>(LookUp(toyTypeNames, values.type));
         // A ball is a circle as wide as the toy.
         const float height = type == ToyBall ? values.size.x : values.size.y;
-        if (!values.isStatic && !HasArea(values.size.x, height))
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, height))
         {
-            LogSkipped("Toy", values, noArea);
+            LogSkipped("Toy", values, reason);
             return;
         }
         toys.push_back(std::make_unique<Toy>(values.position, values.size, values.rotation,
@@ -366,14 +391,19 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     else if (std::strcmp(elementName, "FishBowl") == 0)
     {
         const ObjectValues values = ReadObject(element, bowlKeywords, true);
+        if (const char* reason = Refusal(values, false, values.size.x, values.size.y))
+        {
+            LogSkipped("FishBowl", values, reason);
+            return;
+        }
         bowls.push_back(std::make_unique<FishBowl>(values.position, values.size, values.isStatic));
     }
     else if (std::strcmp(elementName, "Powerup") == 0)
     {
         const ObjectValues values = ReadObject(element, pickUpKeywords, true);
-        if (!values.isStatic && !HasArea(values.size.x, values.size.y))
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
         {
-            LogSkipped("Powerup", values, noArea);
+            LogSkipped("Powerup", values, reason);
             return;
         }
         ItemFactory::PickUpDefinition definition;
@@ -397,19 +427,16 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
         definition.rotation = values.rotation;
         definition.isStatic = values.isStatic;
         definition.type = LookUp(itemTypeNames, values.type);
-        if (definition.type == hookType)
+        // A hook's rope is as long as the item is high and hangs in dynamic links, at least
+        // two sharing its length; the hook body itself has a fixed size.
+        const char* reason =
+            definition.type == hookType
+                ? Refusal(values, true, hookLinkWidth, std::fabs(values.size.y) * 0.5f,
+                          "the hook's rope has no length")
+                : Refusal(values, !values.isStatic, values.size.x, values.size.y);
+        if (reason != nullptr)
         {
-            // The rope is as long as the item is high and hangs in links at least two of which
-            // share its length; the hook body itself has a fixed size.
-            if (!HasArea(hookLinkWidth, std::fabs(values.size.y) * 0.5f))
-            {
-                LogSkipped("Item", values, "the hook's rope has no length");
-                return;
-            }
-        }
-        else if (!values.isStatic && !HasArea(values.size.x, values.size.y))
-        {
-            LogSkipped("Item", values, noArea);
+            LogSkipped("Item", values, reason);
             return;
         }
         ItemFactory::ItemPointer item = ItemFactory::CreateItem(definition);

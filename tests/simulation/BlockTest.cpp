@@ -6,6 +6,7 @@
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
 #include "Simulation/Block.h"
+#include "Simulation/Fish.h"
 #include "Simulation/Simulation.h"
 
 using Orvane::Block;
@@ -70,42 +71,6 @@ class FishMark : public SimulationObject
 {
 public:
     FishMark() { isFish = true; }
-};
-
-// A fish in flight: the fish's two circles (inner one for static scenery, outer one for loose
-// blocks) on a dynamic body.
-class FlyingFish : public SimulationObject
-{
-public:
-    FlyingFish(const b2Vec2& position, float radius) : radius(radius)
-    {
-        isFish = true;
-        bodyDefinition.type = b2_dynamicBody;
-        bodyDefinition.position = position;
-    }
-
-    void InitPhysicsProperties() override
-    {
-        b2CircleShape inner;
-        inner.m_radius = radius * 0.8f;
-        b2CircleShape outer;
-        outer.m_radius = radius;
-        b2FixtureDef fixture;
-        fixture.density = 1.2f;
-        fixture.friction = 1.0f;
-        fixture.restitution = 0.1f;
-        fixture.shape = &inner;
-        fixture.filter.categoryBits = 4;
-        fixture.filter.maskBits = 1;
-        body->CreateFixture(&fixture);
-        fixture.shape = &outer;
-        fixture.filter.categoryBits = 8;
-        fixture.filter.maskBits = 2;
-        body->CreateFixture(&fixture);
-    }
-
-private:
-    float radius = 1.3f;
 };
 
 class BlockTest : public ::testing::Test
@@ -373,7 +338,7 @@ TEST_F(BlockTest, FishFliesThroughAPeggedWoodBlock)
         scene.simulation = &simulation;
         Block wall(b2Vec2(6.0f, 5.0f), b2Vec2(1.0f, 6.0f), 0.0f, true, c.type, Orvane::Shape20x80);
         scene.Watch(&wall);
-        FlyingFish fish(b2Vec2(0.0f, 5.0f), 1.3f);
+        Orvane::Fish fish(b2Vec2(0.0f, 5.0f), 1.3f);
         simulation.AddObject(&wall);
         simulation.AddObject(&fish);
         fish.Body()->SetLinearVelocity(b2Vec2(20.0f, 0.0f));

@@ -565,6 +565,8 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
         <Item position="30,30" size="15,-30" type="hook"/>
         <Item position="30,30" size="0,15" type="firecracker"/>
         <Item position="30,30" size="0,15" type="firecracker" static="true"/>
+        <Block position="150,15" size="3e6,30" static="true"/>
+        <FishBowl position="1e37,0" size="538,333"/>
     </Level>)");
 
     const std::vector<Block*> blocks = level->GetBlocks();
@@ -589,9 +591,39 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
     EXPECT_TRUE(Logged("Level skips the Powerup"));
     EXPECT_TRUE(Logged("Level skips the Item at (2, 2) of size (1, 0): the hook's rope has no "
                        "length"));
+    // Far beyond any room Box2D's geometry breaks down, static or not.
+    EXPECT_TRUE(Logged("Level skips the Block at (10, 1) of size (200000, 2): it lies beyond"));
+    EXPECT_TRUE(Logged("Level skips the FishBowl at (6.66667e+35, 0)"));
 
     // What was kept builds and runs in a world.
     RunInWorld(*level, 30);
+}
+
+TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
+{
+    // A room with one of every object, read from its file: everything is made, and once woken
+    // nothing breaks or falls by its own weight.
+    engine::Files::SetAssetRoots({ORVANE_TEST_DATA_DIR});
+    const Level level("levels/Playground.xml");
+    EXPECT_EQ(level.GetName(), "Playground");
+    EXPECT_EQ(level.GetShots(), 3);
+    EXPECT_EQ(level.GetBlocks().size(), 8u);
+    EXPECT_EQ(level.GetToys().size(), 3u);
+    EXPECT_EQ(level.GetBowls().size(), 1u);
+    EXPECT_EQ(pickUpDefinitions.size(), 1u);
+    EXPECT_EQ(itemDefinitions.size(), 2u);
+    EXPECT_TRUE(Logged("Level was succesfully loaded : "));
+
+    RunInWorld(level, 300);
+    for (const Block* block : level.GetBlocks())
+    {
+        EXPECT_EQ(block->GetLife(), 3);
+        EXPECT_GT(block->GetPosition().y, 0.0f);
+    }
+    for (const Toy* toy : level.GetToys())
+    {
+        EXPECT_EQ(toy->GetLife(), 3);
+    }
 }
 
 TEST_F(LevelTest, NameWithLevelNumber)

@@ -6,6 +6,7 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
+#include "Simulation/Fish.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/Toy.h"
 
@@ -71,44 +72,6 @@ class Other : public SimulationObject
 {
 public:
     explicit Other(bool fish) { isFish = fish; }
-};
-
-// The fish's two circles on a dynamic body: the inner one meets category 1, the outer one
-// category 2.
-class FlyingFish : public SimulationObject
-{
-public:
-    FlyingFish(const b2Vec2& position, float radius) : radius(radius)
-    {
-        isFish = true;
-        bodyDefinition.type = b2_dynamicBody;
-        bodyDefinition.position = position;
-    }
-
-    void InitPhysicsProperties() override
-    {
-        b2CircleShape inner;
-        inner.m_radius = radius * 0.8f;
-        b2CircleShape outer;
-        outer.m_radius = radius;
-        b2FixtureDef fixture;
-        fixture.density = 1.2f;
-        fixture.shape = &inner;
-        fixture.filter.categoryBits = 4;
-        fixture.filter.maskBits = 1;
-        body->CreateFixture(&fixture);
-        fixture.shape = &outer;
-        fixture.filter.categoryBits = 8;
-        fixture.filter.maskBits = 2;
-        body->CreateFixture(&fixture);
-    }
-
-    void BeginContact(SimulationObject* /*other*/) override { ++contacts; }
-
-    int contacts = 0;
-
-private:
-    float radius = 1.3f;
 };
 
 class ToyTest : public ::testing::Test
@@ -268,13 +231,12 @@ TEST_F(ToyTest, ToysMeetTheFishsInnerCircle)
         scene.simulation = &simulation;
         Toy toy(b2Vec2(0.0f, 5.0f), b2Vec2(2.0f, 2.0f), 0.0f, true, Orvane::ToyBall);
         scene.Watch(&toy);
-        FlyingFish fish(b2Vec2(c.distance, 5.0f), 1.3f);
+        Orvane::Fish fish(b2Vec2(c.distance, 5.0f), 1.3f);
         simulation.AddObject(&toy);
         simulation.AddObject(&fish);
         fish.SetAwake(true);
         simulation.Update(1.0f / 60.0f);
         simulation.Update(1.0f / 60.0f);
-        EXPECT_EQ(fish.contacts > 0, c.touched);
         EXPECT_EQ(toy.IsDead(), c.touched);
         simulation.RemoveObject(&fish);
         simulation.RemoveObject(&toy);
@@ -289,7 +251,7 @@ TEST_F(ToyTest, FishFliesThroughAStaticToyAndCollectsIt)
     scene.simulation = &simulation;
     Toy toy(b2Vec2(6.0f, 5.0f), b2Vec2(2.0f, 2.0f), 0.0f, true, Orvane::ToySheep);
     scene.Watch(&toy);
-    FlyingFish fish(b2Vec2(0.0f, 5.0f), 1.3f);
+    Orvane::Fish fish(b2Vec2(0.0f, 5.0f), 1.3f);
     simulation.AddObject(&toy);
     simulation.AddObject(&fish);
     fish.Body()->SetLinearVelocity(b2Vec2(20.0f, 0.0f));
