@@ -21,14 +21,27 @@ void SetContextAttributes()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 }
 
+std::string StartVideo()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)
+    {
+        return SDL_GetError();
+    }
+    return std::string();
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Create(const std::string& title, int width, int height,
                                        std::string& error)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Video and the GL driver start once and stay for the life of the process: a window made
+    // again (after a lost surface, or in the next test) neither restarts the display nor
+    // reloads the driver, whose own allocations then stay attributable to it.
+    static const std::string startError = StartVideo();
+    if (!startError.empty())
     {
-        error = SDL_GetError();
+        error = startError;
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
@@ -63,7 +76,6 @@ Window::~Window()
     {
         SDL_DestroyWindow(window_);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size Window::SizeInPoints() const

@@ -189,6 +189,7 @@ TEST_F(DirectorTest, TouchesFollowTheFingerAndKeepTheirLastPoint)
     director().InjectTouchBegan(1, Point(100, 20));
     director().MainLoop(0.0f);
     ASSERT_NE(held, nullptr);
+    layer->onBegan = nullptr;
     EXPECT_EQ(held->Location(), Point(100, 300)); // GL: y up from the bottom
 
     director().InjectTouchMoved(1, Point(110, 40));

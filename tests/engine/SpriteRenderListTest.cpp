@@ -68,7 +68,7 @@ protected:
         return engine::Director::Shared().LastRenderList();
     }
 
-    const engine::Quad& OnlyQuad()
+    engine::Quad OnlyQuad()
     {
         const engine::RenderList& list = Frame();
         EXPECT_EQ(list.Groups().size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(SpriteRenderListTest, QuadFollowsTransformAndTextureRectangle)
     sprite->SetOpacity(128);
     EXPECT_EQ(sprite->ContentSize(), engine::Size(128, 64));
 
-    const engine::Quad& quad = OnlyQuad();
+    const engine::Quad quad = OnlyQuad();
     const engine::RenderGroup& group = Frame().Groups().front();
     EXPECT_EQ(group.texture, texture);
     EXPECT_EQ(group.blend, engine::BlendMode::Alpha); // although director blending is off
@@ -142,7 +142,7 @@ TEST_F(SpriteRenderListTest, ExplicitVerticesIgnoreTheSpriteTransform)
     sprite->SetAnchorPoint(Point(0.51f, -6.375f));
     sprite->SetVertices(Point(1, 2), Point(30, 2), Point(30, 40), Point(1, 40));
 
-    const engine::Quad& quad = OnlyQuad();
+    const engine::Quad quad = OnlyQuad();
     ExpectPoint(quad.corners[0], Point(1, 2));
     ExpectPoint(quad.corners[1], Point(30, 2));
     ExpectPoint(quad.corners[2], Point(30, 40));
