@@ -1,0 +1,522 @@
+#include "Simulation/LevelManager.h"
+#include "Core/IUserDefaults.h"
+#include "Simulation/EngineUserDefaults.h"
+#include "Simulation/LevelChapter.h"
+#include "Simulation/LevelInfo.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Orvane::EngineUserDefaults;
+using Orvane::IUserDefaults;
+using Orvane::LevelChapter;
+using Orvane::LevelInfo;
+using Orvane::LevelManager;
+
+namespace
+{
+
+// The engine's store with every write counted, so a test can tell that nothing was written.
+class CountingStore : public EngineUserDefaults
+{
+public:
+    using EngineUserDefaults::EngineUserDefaults;
+
+    void SetBool(const std::string& key, bool value) override
+    {
+        ++writes;
+        EngineUserDefaults::SetBool(key, value);
+    }
+    void SetInt(const std::string& key, int value) override
+    {
+        ++writes;
+        EngineUserDefaults::SetInt(key, value);
+    }
+
+    int writes = 0;
+};
+
+// Level lists and level files in a fresh asset folder, progress in a real store in a fresh
+// data folder. Restart flushes the store and opens it again, as a new process would.
+class LevelManagerTest : public ::testing::Test
+{
+protected:
+    LevelManagerTest()
+    {
+        const std::string base = std::filesystem::temp_directory_path() / "orvane-progress-";
+        char assetPattern[256];
+        char dataPattern[256];
+        std::snprintf(assetPattern, sizeof assetPattern, "%sassets-XXXXXX", base.c_str());
+        std::snprintf(dataPattern, sizeof dataPattern, "%sdata-XXXXXX", base.c_str());
+        assets = ::mkdtemp(assetPattern);
+        dataFolder = ::mkdtemp(dataPattern);
+        engine::Files::SetAssetRoots({assets});
+        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
+                                    const std::string& text) { log.push_back(text); });
+        Restart();
+    }
+
+    ~LevelManagerTest() override
+    {
+        IUserDefaults::SetInstance(nullptr);
+        engine::Log::SetSink(nullptr);
+        engine::Files::SetAssetRoots({});
+        std::filesystem::remove_all(assets);
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    void Restart()
+    {
+        if (store != nullptr)
+        {
+            ASSERT_TRUE(store->Flush());
+        }
+        IUserDefaults::SetInstance(nullptr);
+        game.reset();
+        store = std::make_unique<engine::UserDefaults>(dataFolder);
+        game = std::make_unique<CountingStore>(*store);
+        IUserDefaults::SetInstance(game.get());
+    }
+
+    void WriteAsset(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path file = std::filesystem::path(assets) / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Writes level files named <stem>0.xml ... and a list naming them, one per line.
+    void WriteChapter(const std::string& list, const std::string& stem, int count)
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = "levels/" + stem + std::to_string(i) + ".xml";
+            WriteAsset(name, "<Level/>");
+            text += name + "\n";
+        }
+        WriteAsset(list, text);
+    }
+
+    // The chapters as the game makes them at launch, filled from their lists.
+    std::unique_ptr<LevelManager> Launch()
+    {
+        auto manager = std::make_unique<LevelManager>();
+        auto playRoom = std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom);
+        playRoom->SetStarsToUnlock(0);
+        playRoom->SetUnlocked(true);
+        auto livingRoom = std::make_unique<LevelChapter>("LivingRoom", LevelChapter::LivingRoom);
+        livingRoom->SetStarsToUnlock(30);
+        auto kitchen = std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen);
+        kitchen->SetStarsToUnlock(55);
+        manager->AddChapter(LevelChapter::PlayRoom, std::move(playRoom));
+        manager->AddChapter(LevelChapter::LivingRoom, std::move(livingRoom));
+        manager->AddChapter(LevelChapter::Kitchen, std::move(kitchen));
+        manager->GetChapter(LevelChapter::PlayRoom)->UpdateFromFolder("Levels_Playroom.txt");
+        manager->GetChapter(LevelChapter::LivingRoom)->UpdateFromFolder("Levels_Livingroom.txt");
+        manager->GetChapter(LevelChapter::Kitchen)->UpdateFromFolder("Levels_Kitchen.txt");
+        return manager;
+    }
+
+    // What the game does with a won level: better stars and score, then the next level.
+    static void Win(LevelInfo* level, int stars, int score)
+    {
+        level->SetStars(stars);
+        level->SetScore(score);
+        if (level->GetNext() != nullptr)
+        {
+            level->GetNext()->SetUnlocked(true);
+        }
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        for (const std::string& line : log)
+        {
+            if (line.find(text) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string assets;
+    std::string dataFolder;
+    std::unique_ptr<engine::UserDefaults> store;
+    std::unique_ptr<CountingStore> game;
+    std::vector<std::string> log;
+};
+
+struct ListCase
+{
+    const char* description;
+    const char* list;
+    // Level files written before reading; a name ending in "!" is written empty.
+    std::vector<std::string> files;
+    std::vector<std::string> expected;
+};
+
+TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
+{
+    const std::vector<ListCase> cases = {
+        {"CR LF with a trailing blank line",
+         "a.xml\r\nb.xml\r\n\r\n",
+         {"a.xml", "b.xml"},
+         {"a.xml", "b.xml"}},
+        {"a lone CR between two names", "a.xml\rb.xml", {"a.xml", "b.xml"}, {"a.xml", "b.xml"}},
+        {"LF without a final line end", "a.xml\nb.xml", {"a.xml", "b.xml"}, {"a.xml", "b.xml"}},
+        {"missing and empty files before the first existing one",
+         "gone.xml\nempty.xml\nb.xml\nc.xml",
+         {"empty.xml!", "b.xml", "c.xml"},
+         {"b.xml", "c.xml"}},
+        {"a missing file in the middle",
+         "a.xml\ngone.xml\nc.xml\n",
+         {"a.xml", "c.xml"},
+         {"a.xml", "c.xml"}},
+        {"spaces are part of the name",
+         "a.xml \n\tb.xml\nc.xml",
+         {"a.xml", "b.xml", "c.xml"},
+         {"c.xml"}},
+        {"files in folders",
+         "levels/playroom/a.xml\n",
+         {"levels/playroom/a.xml"},
+         {"levels/playroom/a.xml"}},
+        {"an empty list", "", {"a.xml"}, {}},
+    };
+    for (const ListCase& c : cases)
+    {
+        SCOPED_TRACE(c.description);
+        const std::string folder = std::string("case") + std::to_string(&c - cases.data());
+        for (const std::string& file : c.files)
+        {
+            const bool empty = file.back() == '!';
+            const std::string name = empty ? file.substr(0, file.size() - 1) : file;
+            WriteAsset(folder + "/" + name, empty ? "" : "<Level/>");
+        }
+        std::string list = c.list;
+        // The case's files live in its own folder, so the list names them there.
+        std::string prefixed;
+        size_t start = 0;
+        for (size_t i = 0; i <= list.size(); ++i)
+        {
+            if (i == list.size() || list[i] == '\n' || list[i] == '\r')
+            {
+                if (i > start)
+                {
+                    prefixed += folder + "/" + list.substr(start, i - start);
+                }
+                if (i < list.size())
+                {
+                    prefixed += list[i];
+                }
+                start = i + 1;
+            }
+        }
+        WriteAsset(folder + "/list.txt", prefixed);
+
+        LevelChapter chapter(folder, LevelChapter::Kitchen);
+        chapter.UpdateFromFolder(folder + "/list.txt");
+
+        ASSERT_EQ(chapter.LevelCount(), static_cast<int>(c.expected.size()));
+        EXPECT_EQ(chapter.GetTotalStars(), 3 * chapter.LevelCount());
+        for (int i = 0; i < chapter.LevelCount(); ++i)
+        {
+            const LevelInfo* level = chapter.GetLevel(i);
+            EXPECT_EQ(level->GetFilename(), folder + "/" + c.expected[static_cast<size_t>(i)]);
+            EXPECT_EQ(level->GetUnlocked(), i == 0) << "level " << i;
+            EXPECT_EQ(level->GetNext(), chapter.GetLevel(i + 1));
+        }
+        EXPECT_EQ(chapter.GetLevel(-1), nullptr);
+        EXPECT_EQ(chapter.GetLevel(chapter.LevelCount()), nullptr);
+    }
+}
+
+TEST_F(LevelManagerTest, AMissingListGivesNoLevels)
+{
+    LevelChapter chapter("Kitchen", LevelChapter::Kitchen);
+    chapter.UpdateFromFolder("Levels_Kitchen.txt");
+    EXPECT_EQ(chapter.LevelCount(), 0);
+    EXPECT_EQ(chapter.GetStars(), 0);
+}
+
+TEST_F(LevelManagerTest, KeysAreTheFileNameWithoutItsExtension)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"levels/Room1.xml", "levels/Room1"},
+        {"Begin3.xml", "Begin3"},
+        {"abcd", ""},
+        {"abc", "abc"},
+        {"a", "a"},
+    };
+    for (const auto& c : cases)
+    {
+        LevelInfo level(c.first, false);
+        EXPECT_EQ(level.GetKeyPrefix(), c.second) << c.first;
+        level.SetStars(2);
+        EXPECT_EQ(store->GetInt(c.second + "Stars", 0), 2) << c.first;
+    }
+}
+
+TEST_F(LevelManagerTest, RecordsSharingKeysAreLogged)
+{
+    auto first = std::make_unique<LevelInfo>("levels/a.xml", true);
+    EXPECT_FALSE(Logged("shares its stored keys"));
+    {
+        LevelInfo sameFile("levels/a.xml", false);
+        EXPECT_TRUE(Logged("level levels/a.xml shares its stored keys"));
+    }
+    log.clear();
+    LevelInfo otherExtension("levels/a.txt", false);
+    EXPECT_TRUE(Logged("level levels/a.txt shares its stored keys"));
+    log.clear();
+    first.reset();
+    LevelInfo other("levels/b.xml", false);
+    EXPECT_FALSE(Logged("shares its stored keys"));
+}
+
+TEST_F(LevelManagerTest, ProgressSurvivesARestartOfTheStoreAndOfEveryObject)
+{
+    WriteChapter("Levels_Playroom.txt", "Room", 3);
+    WriteChapter("Levels_Livingroom.txt", "Living", 2);
+    {
+        auto manager = Launch();
+        LevelChapter* playRoom = manager->GetChapter(LevelChapter::PlayRoom);
+        Win(playRoom->GetLevel(0), 2, 5000);
+        Win(playRoom->GetLevel(1), 3, 7000);
+        EXPECT_EQ(playRoom->GetStars(), 5);
+        EXPECT_EQ(playRoom->GetScore(), 12000);
+    }
+    Restart();
+
+    EXPECT_EQ(store->GetInt("levels/Room0Stars", -1), 2);
+    EXPECT_EQ(store->GetInt("levels/Room0Score", -1), 5000);
+    EXPECT_TRUE(store->GetBool("levels/Room0Unlocked", false));
+    EXPECT_EQ(store->GetInt("levels/Room1Stars", -1), 3);
+    EXPECT_TRUE(store->GetBool("levels/Room2Unlocked", false));
+    EXPECT_EQ(store->GetInt("PlayRoomStars", -1), 5);
+    EXPECT_EQ(store->GetInt("PlayRoomScore", -1), 12000);
+    EXPECT_TRUE(store->GetBool("PlayRoomUnlocked", false));
+    EXPECT_FALSE(store->GetBool("LivingRoomUnlocked", false));
+
+    auto manager = Launch();
+    LevelChapter* playRoom = manager->GetChapter(LevelChapter::PlayRoom);
+    ASSERT_EQ(playRoom->LevelCount(), 3);
+    EXPECT_EQ(playRoom->GetLevel(0)->GetStars(), 2);
+    EXPECT_EQ(playRoom->GetLevel(0)->GetScore(), 5000);
+    EXPECT_EQ(playRoom->GetLevel(1)->GetStars(), 3);
+    EXPECT_EQ(playRoom->GetLevel(1)->GetScore(), 7000);
+    EXPECT_TRUE(playRoom->GetLevel(2)->GetUnlocked());
+    EXPECT_EQ(playRoom->GetLevel(2)->GetStars(), 0);
+    EXPECT_EQ(playRoom->GetStars(), 5);
+    EXPECT_EQ(playRoom->GetScore(), 12000);
+    EXPECT_TRUE(playRoom->GetUnlocked());
+    LevelChapter* livingRoom = manager->GetChapter(LevelChapter::LivingRoom);
+    EXPECT_FALSE(livingRoom->GetUnlocked());
+    EXPECT_TRUE(livingRoom->GetLevel(0)->GetUnlocked());
+    EXPECT_FALSE(livingRoom->GetLevel(1)->GetUnlocked());
+    EXPECT_EQ(manager->GetChapter(LevelChapter::Kitchen)->LevelCount(), 0);
+}
+
+TEST_F(LevelManagerTest, ALevelRemovedFromTheFrontUnlocksTheNewFirstLevel)
+{
+    WriteChapter("Levels_Playroom.txt", "Room", 3);
+    store->SetBool("levels/Room1Unlocked", false);
+    Restart();
+    WriteAsset("Levels_Playroom.txt", "levels/Room1.xml\nlevels/Room2.xml\n");
+    auto manager = Launch();
+    LevelInfo* first = manager->GetChapter(LevelChapter::PlayRoom)->GetLevel(0);
+    EXPECT_EQ(first->GetFilename(), "levels/Room1.xml");
+    EXPECT_TRUE(first->GetUnlocked());
+    EXPECT_TRUE(store->GetBool("levels/Room1Unlocked", false));
+}
+
+TEST_F(LevelManagerTest, StoredValuesOnlyImprove)
+{
+    WriteChapter("Levels_Playroom.txt", "Room", 2);
+    auto manager = Launch();
+    LevelChapter* playRoom = manager->GetChapter(LevelChapter::PlayRoom);
+    LevelInfo* level = playRoom->GetLevel(0);
+    Win(level, 3, 5000);
+
+    int levelEvents = 0;
+    int chapterEvents = 0;
+    struct Counter
+    {
+        int* count;
+        void Level(LevelInfo*) { ++*count; }
+        void Chapter(LevelChapter*) { ++*count; }
+    } levelCounter{&levelEvents}, chapterCounter{&chapterEvents};
+    level->StarsChanged.Hook(&levelCounter, &Counter::Level);
+    level->ScoreChanged.Hook(&levelCounter, &Counter::Level);
+    level->UnlockedChanged.Hook(&levelCounter, &Counter::Level);
+    playRoom->StarsChanged.Hook(&chapterCounter, &Counter::Chapter);
+    playRoom->ScoreChanged.Hook(&chapterCounter, &Counter::Chapter);
+    playRoom->UnlockedChanged.Hook(&chapterCounter, &Counter::Chapter);
+
+    const int writes = game->writes;
+    level->SetStars(2);
+    level->SetStars(3);
+    level->SetScore(4000);
+    level->SetScore(5000);
+    level->SetUnlocked(false);
+    level->SetUnlocked(true);
+    playRoom->SetUnlocked(false);
+    playRoom->GetLevel(1)->SetUnlocked(false);
+    EXPECT_EQ(game->writes, writes);
+    EXPECT_EQ(levelEvents, 0);
+    EXPECT_EQ(chapterEvents, 0);
+    EXPECT_EQ(level->GetStars(), 3);
+    EXPECT_EQ(level->GetScore(), 5000);
+    EXPECT_TRUE(level->GetUnlocked());
+    EXPECT_TRUE(playRoom->GetUnlocked());
+    EXPECT_TRUE(playRoom->GetLevel(1)->GetUnlocked());
+
+    level->SetScore(6000);
+    EXPECT_EQ(levelEvents, 1);
+    EXPECT_EQ(chapterEvents, 1);
+    EXPECT_EQ(playRoom->GetScore(), 6000);
+    EXPECT_EQ(store->GetInt("levels/Room0Score", 0), 6000);
+    EXPECT_EQ(store->GetInt("PlayRoomScore", 0), 6000);
+
+    level->StarsChanged.UnHook(&levelCounter, &Counter::Level);
+    level->ScoreChanged.UnHook(&levelCounter, &Counter::Level);
+    level->UnlockedChanged.UnHook(&levelCounter, &Counter::Level);
+    playRoom->StarsChanged.UnHook(&chapterCounter, &Counter::Chapter);
+    playRoom->ScoreChanged.UnHook(&chapterCounter, &Counter::Chapter);
+    playRoom->UnlockedChanged.UnHook(&chapterCounter, &Counter::Chapter);
+}
+
+// Records every chapter the manager reports unlocked.
+struct UnlockSpy
+{
+    std::vector<LevelChapter::ChapterName> unlocked;
+    void ChapterUnlocked(LevelChapter* chapter) { unlocked.push_back(chapter->GetName()); }
+};
+
+TEST_F(LevelManagerTest, SummedStarsUnlockTheLaterChaptersOnce)
+{
+    WriteChapter("Levels_Playroom.txt", "Room", 11);
+    WriteChapter("Levels_Livingroom.txt", "Living", 10);
+    WriteChapter("Levels_Kitchen.txt", "Kitchen", 2);
+    {
+        auto manager = Launch();
+        UnlockSpy spy;
+        manager->ChapterUnlocked.Hook(&spy, &UnlockSpy::ChapterUnlocked);
+        LevelChapter* playRoom = manager->GetChapter(LevelChapter::PlayRoom);
+        LevelChapter* livingRoom = manager->GetChapter(LevelChapter::LivingRoom);
+        LevelChapter* kitchen = manager->GetChapter(LevelChapter::Kitchen);
+
+        for (int i = 0; i < 9; ++i)
+        {
+            Win(playRoom->GetLevel(i), 3, 1000);
+        }
+        Win(playRoom->GetLevel(9), 1, 1000);
+        Win(playRoom->GetLevel(10), 1, 1000);
+        EXPECT_EQ(playRoom->GetStars(), 29);
+        EXPECT_FALSE(livingRoom->GetUnlocked());
+        EXPECT_TRUE(spy.unlocked.empty());
+
+        playRoom->GetLevel(10)->SetStars(3);
+        EXPECT_EQ(playRoom->GetStars(), 31);
+        EXPECT_TRUE(livingRoom->GetUnlocked());
+        EXPECT_FALSE(kitchen->GetUnlocked());
+        EXPECT_EQ(spy.unlocked, std::vector<LevelChapter::ChapterName>{LevelChapter::LivingRoom});
+        EXPECT_TRUE(store->GetBool("LivingRoomUnlocked", false));
+
+        // 31 + 23 = 54: not yet.
+        for (int i = 0; i < 7; ++i)
+        {
+            Win(livingRoom->GetLevel(i), 3, 1000);
+        }
+        Win(livingRoom->GetLevel(7), 2, 1000);
+        EXPECT_FALSE(kitchen->GetUnlocked());
+        EXPECT_EQ(spy.unlocked.size(), 1u);
+
+        livingRoom->GetLevel(7)->SetStars(3);
+        EXPECT_TRUE(kitchen->GetUnlocked());
+        EXPECT_EQ(spy.unlocked, (std::vector<LevelChapter::ChapterName>{LevelChapter::LivingRoom,
+                                                                        LevelChapter::Kitchen}));
+        manager->ChapterUnlocked.UnHook(&spy, &UnlockSpy::ChapterUnlocked);
+    }
+    Restart();
+
+    auto manager = Launch();
+    UnlockSpy spy;
+    manager->ChapterUnlocked.Hook(&spy, &UnlockSpy::ChapterUnlocked);
+    EXPECT_TRUE(manager->GetChapter(LevelChapter::PlayRoom)->GetUnlocked());
+    EXPECT_TRUE(manager->GetChapter(LevelChapter::LivingRoom)->GetUnlocked());
+    EXPECT_TRUE(manager->GetChapter(LevelChapter::Kitchen)->GetUnlocked());
+    EXPECT_EQ(manager->GetChapter(LevelChapter::LivingRoom)->GetStars(), 24);
+    manager->GetChapter(LevelChapter::Kitchen)->GetLevel(0)->SetStars(1);
+    EXPECT_TRUE(spy.unlocked.empty());
+    manager->ChapterUnlocked.UnHook(&spy, &UnlockSpy::ChapterUnlocked);
+}
+
+struct CountSpy
+{
+    std::vector<int> counts;
+    void Changed(LevelManager* manager) { counts.push_back(manager->ThreeStarLevelCount()); }
+};
+
+TEST_F(LevelManagerTest, ThreeStarCountIsRightStraightAfterARestart)
+{
+    WriteChapter("Levels_Playroom.txt", "Room", 8);
+    WriteChapter("Levels_Livingroom.txt", "Living", 4);
+    {
+        auto manager = Launch();
+        CountSpy spy;
+        manager->ThreeStarLevelCountChanged.Hook(&spy, &CountSpy::Changed);
+        for (int i = 0; i < 8; ++i)
+        {
+            Win(manager->GetChapter(LevelChapter::PlayRoom)->GetLevel(i), 3, 100);
+        }
+        Win(manager->GetChapter(LevelChapter::PlayRoom)->GetLevel(0), 3, 900);
+        EXPECT_EQ(spy.counts, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        manager->ThreeStarLevelCountChanged.UnHook(&spy, &CountSpy::Changed);
+    }
+    Restart();
+
+    auto manager = Launch();
+    EXPECT_EQ(manager->GetChapter(LevelChapter::PlayRoom)->GetThreeStarLevels(), 8);
+    EXPECT_EQ(manager->GetChapter(LevelChapter::LivingRoom)->GetThreeStarLevels(), 0);
+    EXPECT_EQ(manager->ThreeStarLevelCount(), 8);
+
+    CountSpy spy;
+    manager->ThreeStarLevelCountChanged.Hook(&spy, &CountSpy::Changed);
+    LevelChapter* livingRoom = manager->GetChapter(LevelChapter::LivingRoom);
+    livingRoom->GetLevel(0)->SetStars(2);
+    EXPECT_TRUE(spy.counts.empty());
+    livingRoom->GetLevel(0)->SetStars(3);
+    livingRoom->GetLevel(1)->SetStars(3);
+    EXPECT_EQ(spy.counts, (std::vector<int>{9, 10}));
+    manager->ThreeStarLevelCountChanged.UnHook(&spy, &CountSpy::Changed);
+}
+
+TEST_F(LevelManagerTest, ChaptersAreFoundByName)
+{
+    LevelManager manager;
+    EXPECT_EQ(manager.GetChapter(LevelChapter::Kitchen), nullptr);
+    manager.AddChapter(LevelChapter::Kitchen,
+                       std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen));
+    manager.AddChapter(LevelChapter::PlayRoom,
+                       std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom));
+    EXPECT_EQ(manager.GetChapter(LevelChapter::LivingRoom), nullptr);
+    ASSERT_NE(manager.GetChapter(LevelChapter::Kitchen), nullptr);
+    EXPECT_EQ(manager.GetChapter(LevelChapter::Kitchen)->GetName(), LevelChapter::Kitchen);
+    const auto chapters = manager.GetChapters();
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_EQ(chapters.begin()->first, LevelChapter::PlayRoom);
+    EXPECT_EQ(chapters.begin()->second, manager.GetChapter(LevelChapter::PlayRoom));
+}
+
+} // namespace
