@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Simulation/LevelChapter.h"
+#include "Simulation/LevelManager.h"
+#include "Simulation/PlayerData.h"
+#include "Simulation/Toy.h"
+
+#include <string>
+
+namespace Orvane
+{
+
+// Decides, for one game screen, when the player has earned one of the host's achievements and
+// sends its identifier through the profile; it also asks for the rating prompt after the sixth
+// PlayRoom level is won. The counters (dynamite blasts, objects set burning or freezing, hooks
+// holding the fish) belong to one level attempt and start at 0 at every Reset. An identifier may
+// be sent more than once. Whatever the manager hooks it unhooks when it is destroyed.
+class AchievementManager
+{
+public:
+    // Sends through the profile and follows the level manager's three-star count once
+    // attached; both must outlive the manager.
+    explicit AchievementManager(PlayerData* profile = PlayerData::Instance(),
+                                LevelManager* levels = LevelManager::Instance());
+    ~AchievementManager();
+
+    AchievementManager(const AchievementManager&) = delete;
+    AchievementManager& operator=(const AchievementManager&) = delete;
+
+    // Follows the count of three-star levels; a second call changes nothing.
+    void Init();
+    // Zeroes the counters of the level attempt.
+    void Reset();
+
+    void InvokeAchievement(const std::string& id);
+
+    // The three-star count over all chapters has changed: exactly 10 and exactly 30 earn.
+    void CheckForSuperStars(LevelManager* levels);
+    // A finished level: won with one shot, or with more shots and one, two or more than two
+    // tails left.
+    void CheckShots(bool won, int shotsUsed, int tailsLeft);
+    // A finished level: won with three stars; the sixth PlayRoom level won (levelNo counts
+    // from 0) asks for the rating prompt.
+    void CheckStars(bool won, int stars, LevelChapter::ChapterName chapter, int levelNo);
+    // A cash-out of the slot machine: three of a kind (kind 3) of the first toy's type earns
+    // that toy's achievement, and all seven types cashed so in this run one more.
+    void CheckCashOut(int kind, ORVToyType firstToy);
+    // A power-up picked up while combined with that many other active power-ups.
+    void CheckPickUp(int combinedCount);
+    // The third dynamite blast of the attempt earns.
+    void CountDynamiteBlast();
+    // The 75th object set burning in the attempt earns, and every one after it.
+    void CountIgnition();
+    // The 50th object set freezing in the attempt earns, and every one after it.
+    void CountFreeze();
+    // A hook caught the fish: two holding at once earn, three or more earn another.
+    void CountHookCaught();
+    // A hook let the fish go; the count never goes below 0.
+    void CountHookReleased();
+
+    int GetDynamiteBlasts() const { return dynamiteBlasts; }
+    int GetIgnitions() const { return ignitions; }
+    int GetFreezes() const { return freezes; }
+    int GetHooksHolding() const { return hooksHolding; }
+
+    // The identifier of three of a kind of each toy type.
+    static const char* ThreeOfAKindId(ORVToyType type);
+
+private:
+    PlayerData* profile = nullptr;
+    LevelManager* levels = nullptr;
+    bool attached = false;
+    int dynamiteBlasts = 0;
+    int ignitions = 0;
+    int freezes = 0;
+    int hooksHolding = 0;
+};
+
+} // namespace Orvane

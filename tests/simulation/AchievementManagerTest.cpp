@@ -1,0 +1,233 @@
+#include "Simulation/AchievementManager.h"
+#include "Simulation/LevelChapter.h"
+#include "Simulation/LevelManager.h"
+#include "Simulation/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Orvane::AchievementManager;
+using Orvane::LevelChapter;
+using Orvane::LevelManager;
+using Orvane::ORVToyType;
+using Orvane::PlayerData;
+
+namespace
+{
+
+using Ids = std::vector<std::string>;
+
+// A manager over its own profile and level manager (no store: nothing here is persisted),
+// with every identifier sent and every rating request recorded.
+class AchievementManagerTest : public ::testing::Test
+{
+protected:
+    AchievementManagerTest()
+    {
+        profile.AchievementUnlocked.Hook(this, &AchievementManagerTest::Sent);
+        profile.AppIRaterRequested.Hook(this, &AchievementManagerTest::RatingAsked);
+    }
+
+    void Sent(std::string* id) { ids.push_back(*id); }
+    void RatingAsked(PlayerData*) { ++ratingRequests; }
+
+    // The ids sent since the last call.
+    Ids Take()
+    {
+        Ids taken;
+        taken.swap(ids);
+        return taken;
+    }
+
+    PlayerData profile;
+    LevelManager levels;
+    AchievementManager achievements{&profile, &levels};
+    Ids ids;
+    int ratingRequests = 0;
+};
+
+struct FinishCase
+{
+    bool won;
+    int shotsUsed;
+    int tailsLeft;
+    int stars;
+    LevelChapter::ChapterName chapter;
+    int levelNo;
+    Ids expected;
+    bool rating;
+};
+
+TEST_F(AchievementManagerTest, AFinishedLevelEarnsByShotsTailsAndStars)
+{
+    const std::vector<FinishCase> cases = {
+        {true, 1, 5, 2, LevelChapter::PlayRoom, 0, {"1843"}, false},
+        {true, 1, 5, 3, LevelChapter::Kitchen, 2, {"1843", "1849"}, false},
+        {true, 1, 0, 1, LevelChapter::PlayRoom, 0, {"1843"}, false},
+        {true, 2, 3, 2, LevelChapter::PlayRoom, 0, {"1844"}, false},
+        {true, 4, 7, 3, LevelChapter::LivingRoom, 1, {"1844", "1849"}, false},
+        {true, 3, 2, 1, LevelChapter::PlayRoom, 0, {"1846"}, false},
+        {true, 2, 1, 1, LevelChapter::PlayRoom, 0, {"1845"}, false},
+        {true, 2, 0, 1, LevelChapter::PlayRoom, 0, {}, false},
+        {true, 2, 0, 3, LevelChapter::PlayRoom, 0, {"1849"}, false},
+        {false, 1, 4, 3, LevelChapter::PlayRoom, 0, {}, false},
+        {false, 3, 0, 0, LevelChapter::PlayRoom, 5, {}, false},
+        {true, 3, 0, 1, LevelChapter::PlayRoom, 5, {}, true},
+        {true, 1, 2, 3, LevelChapter::PlayRoom, 5, {"1843", "1849"}, true},
+        {true, 3, 0, 1, LevelChapter::LivingRoom, 5, {}, false},
+        {true, 3, 0, 1, LevelChapter::PlayRoom, 6, {}, false},
+    };
+    for (const FinishCase& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message()
+                     << "won " << c.won << " shots " << c.shotsUsed << " tails " << c.tailsLeft
+                     << " stars " << c.stars << " chapter " << c.chapter << " level " << c.levelNo);
+        ratingRequests = 0;
+        achievements.CheckShots(c.won, c.shotsUsed, c.tailsLeft);
+        achievements.CheckStars(c.won, c.stars, c.chapter, c.levelNo);
+        EXPECT_EQ(Take(), c.expected);
+        EXPECT_EQ(ratingRequests, c.rating ? 1 : 0);
+    }
+}
+
+TEST_F(AchievementManagerTest, ThreeOfAKindEarnsTheToyAndAllSevenEarnMore)
+{
+    const Ids toyIds = {"1838", "1841", "1842", "1840", "1836", "1839", "1837"};
+    // Two of a kind, three different toys: nothing, and nothing marked.
+    achievements.CheckCashOut(2, Orvane::ToyTeddy);
+    achievements.CheckCashOut(1, Orvane::ToyBall);
+    achievements.CheckCashOut(3, static_cast<ORVToyType>(7));
+    EXPECT_EQ(Take(), Ids{});
+
+    for (int type = Orvane::ToyBall; type < Orvane::ToyTeddy; ++type)
+    {
+        achievements.CheckCashOut(3, static_cast<ORVToyType>(type));
+        EXPECT_EQ(Take(), Ids{toyIds[static_cast<size_t>(type)]});
+    }
+    // A type cashed twice counts once.
+    achievements.CheckCashOut(3, Orvane::ToyDuck);
+    EXPECT_EQ(Take(), Ids{"1840"});
+    EXPECT_FALSE(profile.AllThreeToysUnlocked());
+
+    achievements.CheckCashOut(3, Orvane::ToyTeddy);
+    EXPECT_EQ(Take(), (Ids{"1837", "1835"}));
+    achievements.CheckCashOut(3, Orvane::ToyCar);
+    EXPECT_EQ(Take(), (Ids{"1841", "1835"}));
+
+    // The marks live in the profile, not in the manager of one game screen.
+    AchievementManager next(&profile, &levels);
+    next.CheckCashOut(3, Orvane::ToyHorse);
+    EXPECT_EQ(Take(), (Ids{"1836", "1835"}));
+}
+
+struct CounterCase
+{
+    const char* name;
+    std::function<void(AchievementManager&)> count;
+    int times;
+    // The counts (1-based) at which the id is sent.
+    std::vector<int> sentAt;
+    const char* id;
+};
+
+TEST_F(AchievementManagerTest, CountersEarnAtTheirThresholds)
+{
+    const std::vector<CounterCase> cases = {
+        {"dynamite", &AchievementManager::CountDynamiteBlast, 4, {3}, "1831"},
+        {"ignitions", &AchievementManager::CountIgnition, 76, {75, 76}, "1834"},
+        {"freezes", &AchievementManager::CountFreeze, 51, {50, 51}, "1833"},
+    };
+    for (const CounterCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round)
+        {
+            std::vector<int> sentAt;
+            for (int i = 1; i <= c.times; ++i)
+            {
+                c.count(achievements);
+                for (const std::string& id : Take())
+                {
+                    EXPECT_EQ(id, c.id);
+                    sentAt.push_back(i);
+                }
+            }
+            EXPECT_EQ(sentAt, c.sentAt) << "round " << round;
+            // A new level attempt counts from 0 again.
+            achievements.Reset();
+        }
+    }
+    EXPECT_EQ(achievements.GetDynamiteBlasts(), 0);
+    EXPECT_EQ(achievements.GetIgnitions(), 0);
+    EXPECT_EQ(achievements.GetFreezes(), 0);
+}
+
+TEST_F(AchievementManagerTest, HooksHoldingTheFishAtOnce)
+{
+    achievements.CountHookCaught();
+    EXPECT_EQ(Take(), Ids{});
+    achievements.CountHookCaught();
+    EXPECT_EQ(Take(), Ids{"1829"});
+    achievements.CountHookReleased();
+    achievements.CountHookCaught();
+    EXPECT_EQ(Take(), Ids{"1829"});
+    achievements.CountHookCaught();
+    achievements.CountHookCaught();
+    EXPECT_EQ(Take(), (Ids{"1830", "1830"}));
+    EXPECT_EQ(achievements.GetHooksHolding(), 4);
+
+    achievements.Reset();
+    EXPECT_EQ(achievements.GetHooksHolding(), 0);
+    // Releases of hooks caught before the reset do not take the count below 0.
+    achievements.CountHookReleased();
+    achievements.CountHookReleased();
+    EXPECT_EQ(achievements.GetHooksHolding(), 0);
+    achievements.CountHookCaught();
+    achievements.CountHookCaught();
+    EXPECT_EQ(Take(), Ids{"1829"});
+}
+
+TEST_F(AchievementManagerTest, APickUpCombinedWithTwoOthersEarns)
+{
+    achievements.CheckPickUp(0);
+    achievements.CheckPickUp(1);
+    EXPECT_EQ(Take(), Ids{});
+    achievements.CheckPickUp(2);
+    achievements.CheckPickUp(3);
+    EXPECT_EQ(Take(), (Ids{"1832", "1832"}));
+}
+
+TEST_F(AchievementManagerTest, ThreeStarLevelsEarnAtExactlyTenAndThirty)
+{
+    levels.SetThreeStarLevelCount(10);
+    EXPECT_EQ(Take(), Ids{}) << "not attached yet";
+
+    achievements.Init();
+    achievements.Init();
+    std::vector<std::pair<int, Ids>> steps = {
+        {9, {}}, {10, {"1848"}}, {11, {}}, {29, {}}, {30, {"1847"}}, {31, {}}, {10, {"1848"}},
+    };
+    for (const auto& step : steps)
+    {
+        levels.SetThreeStarLevelCount(step.first);
+        EXPECT_EQ(Take(), step.second) << "count " << step.first;
+    }
+}
+
+TEST_F(AchievementManagerTest, ADestroyedManagerNoLongerFollowsTheLevels)
+{
+    auto screen = std::make_unique<AchievementManager>(&profile, &levels);
+    screen->Init();
+    levels.SetThreeStarLevelCount(10);
+    EXPECT_EQ(Take(), Ids{"1848"});
+    screen.reset();
+    levels.SetThreeStarLevelCount(30);
+    EXPECT_EQ(Take(), Ids{});
+    EXPECT_FALSE(levels.ThreeStarLevelCountChanged.AnyHooked());
+}
+
+} // namespace
