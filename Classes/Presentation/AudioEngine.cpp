@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Orvane
@@ -170,6 +171,11 @@ bool AudioEngine::CanPlay(const char* file)
 
 void AudioEngine::Update(float dt)
 {
+    // A broken frame time must not freeze the entries, which would block every file for good.
+    if (!std::isfinite(dt))
+    {
+        return;
+    }
     std::vector<SoundInstance>& timers = SoundTimers();
     for (std::size_t i = 0; i < timers.size();)
     {

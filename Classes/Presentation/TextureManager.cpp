@@ -32,7 +32,12 @@ TextureManager::~TextureManager()
 
 void TextureManager::AddTexture(const char* key, Texture* texture)
 {
-    if (textures.count(key) != 0)
+    const auto found = textures.find(key);
+    if (found != textures.end() && found->second.get() == texture)
+    {
+        return;
+    }
+    if (found != textures.end())
     {
         engine::Log::Print(engine::Log::Debug, LogTag,
                            "TextureManager: key %s is taken, the new texture is deleted", key);

@@ -23,8 +23,9 @@ public:
     TextureManager(const TextureManager&) = delete;
     TextureManager& operator=(const TextureManager&) = delete;
 
-    // Takes the texture. A key that is taken keeps its texture and the new one is deleted at
-    // once (logged), so its batches never reach the screen.
+    // Takes the texture. A key that is taken keeps its texture and a new one is deleted at
+    // once (logged), so its batches never reach the screen; adding the registered texture
+    // again changes nothing.
     void AddTexture(const char* key, Texture* texture);
     // The texture under key, or null (logged).
     Texture* GetTexture(const char* key) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -68,6 +69,14 @@ TEST_F(AudioEngineTest, SameFileIsBlockedUntilMoreThanAQuarterSecondHasPassed)
         AudioEngine::Update(step.dt);
         EXPECT_EQ(AudioEngine::CanPlay("x.wav"), step.allowed) << "step " << index++;
     }
+}
+
+TEST_F(AudioEngineTest, BrokenFrameTimeDoesNotFreezeTheThrottle)
+{
+    EXPECT_TRUE(AudioEngine::CanPlay("x.wav"));
+    AudioEngine::Update(std::nanf(""));
+    AudioEngine::Update(0.5f);
+    EXPECT_TRUE(AudioEngine::CanPlay("x.wav"));
 }
 
 TEST_F(AudioEngineTest, AtMostThirtyOneEntriesRun)

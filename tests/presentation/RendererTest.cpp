@@ -23,6 +23,7 @@ struct Model
     bool removeSelfOnUpdate = false;
     bool removeSelfOnDestroy = false;
     Model* removeOnUpdate = nullptr;
+    Model* removeOnVisualize = nullptr;
     std::vector<Model*> children;
     int updates = 0;
     int destroys = 0;
@@ -63,7 +64,14 @@ public:
             RemoveRenderable(child);
         }
     }
-    void Visualize(Model* object, Camera*) override { Record("visualize", object); }
+    void Visualize(Model* object, Camera*) override
+    {
+        Record("visualize", object);
+        if (object->removeOnVisualize != nullptr)
+        {
+            RemoveRenderable(object->removeOnVisualize);
+        }
+    }
     Visualizer<Model>* CreateCustomVisualizer(Model* object) override;
     void Update(Model* object, float) override
     {
@@ -201,6 +209,23 @@ TEST_F(RendererTest, UpdateSurvivesRemovalOfOtherAndOwnEntries)
     EXPECT_EQ(models[4].updates, 1);
     EXPECT_EQ(models[1].destroys, 1);
     EXPECT_EQ(models[2].destroys, 1);
+}
+
+TEST_F(RendererTest, RenderSurvivesRemovalOfOtherEntries)
+{
+    SpyRenderer renderer(nullptr);
+    for (Model& model : models)
+    {
+        renderer.AddRenderable(&model);
+    }
+    models[1].removeOnVisualize = &models[2];
+    models[3].removeOnVisualize = &models[3];
+    calls.clear();
+    renderer.Render(nullptr);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"visualize 0", "visualize 1", "destroy 2", "destruct",
+                                        "visualize 3", "destroy 3", "destruct", "visualize 4"}));
+    EXPECT_EQ(renderer.Count(), 3);
 }
 
 TEST_F(RendererTest, VisualizerAskingToRemoveItsOwnObjectIsDestroyedOnce)

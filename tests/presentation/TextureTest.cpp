@@ -323,6 +323,8 @@ TEST_F(TextureManagerTest, OwnsTexturesByKey)
         textures.AddTexture("Atlas", first);
         textures.AddTexture("Atlas", new Texture(device, "Atlas.png", "", 7, false, false));
         EXPECT_EQ(textures.GetTexture("Atlas"), first);
+        textures.AddTexture("Atlas", first);
+        EXPECT_EQ(textures.GetTexture("Atlas"), first);
         EXPECT_EQ(ChildZ(), (std::vector<int>{0, 100000})); // the refused one is gone
         EXPECT_EQ(textures.GetTexture("Missing"), nullptr);
         EXPECT_TRUE(log.Contains("ZEP LOG: No texture :Missing"));
