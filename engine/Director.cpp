@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/GlView.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -51,6 +52,15 @@ Director::Director() : backend_(std::make_unique<NullBackend>()) {}
 Director::~Director()
 {
     Reset();
+}
+
+void Director::SetOpenGLView(GlView* view)
+{
+    view_ = view;
+    if (view_ != nullptr)
+    {
+        SetFrameSize(view_->FrameSize(), contentScale_);
+    }
 }
 
 void Director::SetFrameSize(const Size& pixels, float contentScaleFactor)
@@ -416,6 +426,7 @@ void Director::Reset()
     keypad_ = KeypadDispatcher();
     renderList_.Clear();
     backend_ = std::make_unique<NullBackend>();
+    view_ = nullptr;
     framePixels_ = Size();
     contentScale_ = 1.0f;
     displayStats_ = false;

@@ -23,6 +23,7 @@
 namespace engine
 {
 
+class GlView;
 class Layer;
 class Node;
 class Scene;
@@ -33,6 +34,9 @@ class Director
 public:
     static Director& Shared();
 
+    // The view drawn on; the window size follows its frame size. Null until the host sets it.
+    void SetOpenGLView(GlView* view);
+    GlView* OpenGLView() const { return view_; }
     // The window's drawable size in pixels and how many pixels make a point.
     void SetFrameSize(const Size& pixels, float contentScaleFactor = 1.0f);
     Size WinSize() const;
@@ -61,7 +65,8 @@ public:
     // The render list of the last frame drawn.
     const RenderList& LastRenderList() const { return renderList_; }
 
-    // Scene stack. The director retains the scenes it is given.
+    // Scene stack. The director retains the scenes it is given. RunWithScene starts the first
+    // scene (with scenes already on the stack it pushes); Pop of the last scene leaves none.
     void RunWithScene(Scene* scene);
     void PushScene(Scene* scene);
     void ReplaceScene(Scene* scene);
@@ -132,6 +137,7 @@ private:
     void DrawScene();
     bool IsInRunningScene(const Node* node) const;
 
+    GlView* view_ = nullptr;
     Size framePixels_;
     float contentScale_ = 1.0f;
     bool displayStats_ = false;

@@ -87,6 +87,21 @@ SdlEventTranslator::AppEvent SdlEventTranslator::Translate(const SDL_Event& even
     return AppEvent::None;
 }
 
+std::vector<SdlEventTranslator::AppEvent> SdlEventTranslator::Pump()
+{
+    std::vector<AppEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        const AppEvent result = Translate(event);
+        if (result != AppEvent::None)
+        {
+            events.push_back(result);
+        }
+    }
+    return events;
+}
+
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type)
 {
     const Size size = director_.WinSize();

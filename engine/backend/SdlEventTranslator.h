@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <vector>
 
 namespace engine
 {
@@ -34,6 +35,8 @@ public:
     explicit SdlEventTranslator(Director& director);
 
     AppEvent Translate(const SDL_Event& event);
+    // Translates every pending SDL event; returns the application events among them, in order.
+    std::vector<AppEvent> Pump();
 
 private:
     void TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
