@@ -104,3 +104,48 @@ TEST(NodeTest, TransformAppliesAnchorScaleRotationAndPosition)
     EXPECT_NEAR(right.y, 52.0f, 1e-4f);
     node->Release();
 }
+
+namespace
+{
+
+// Marks its place in the render list with an empty group of its own.
+class MarkerNode : public engine::Node
+{
+public:
+    void Draw(engine::RenderList& list) override
+    {
+        list.AddGroup(nullptr, engine::BlendMode::None, this);
+    }
+};
+
+MarkerNode* AddMarker(engine::Node* parent, int z)
+{
+    auto* marker = new MarkerNode();
+    parent->AddChild(marker, z);
+    marker->Release();
+    return marker;
+}
+
+} // namespace
+
+TEST(NodeTest, VisitDrawsNegativeZBeforeTheNodeAndSkipsHiddenSubtrees)
+{
+    auto* root = new MarkerNode();
+    MarkerNode* above = AddMarker(root, 1);
+    MarkerNode* below = AddMarker(root, -1);
+    MarkerNode* level = AddMarker(root, 0);
+    MarkerNode* hidden = AddMarker(root, 0);
+    AddMarker(hidden, 5);
+    hidden->SetVisible(false);
+    MarkerNode* grandchild = AddMarker(below, -2);
+
+    engine::RenderList list;
+    root->Visit(list);
+    std::vector<const engine::Node*> order;
+    for (const engine::RenderGroup& group : list.Groups())
+    {
+        order.push_back(group.source);
+    }
+    EXPECT_EQ(order, (std::vector<const engine::Node*>{grandchild, below, root, level, above}));
+    root->Release();
+}

@@ -155,6 +155,44 @@ TEST_F(SpriteRenderListTest, ExplicitVerticesIgnoreTheSpriteTransform)
     ExpectPoint(OnlyQuad().corners[0], Point(300, 300));
 }
 
+TEST_F(SpriteRenderListTest, SpritesUnderMovedParentsAndOutsideBatchesAreInViewCoordinates)
+{
+    engine::Layer* layer = engine::Layer::Create();
+    layer->SetPosition(Point(10, 20));
+    layer->SetScale(2);
+    scene->AddChild(layer);
+    layer->Release();
+    batch->Retain();
+    batch->RemoveFromParent(false);
+    layer->AddChild(batch);
+    batch->Release();
+    engine::Sprite* inBatch = AddSprite(Rect(0, 0, 8, 4));
+    inBatch->SetAnchorPoint(Point(0, 0));
+    inBatch->SetPosition(Point(1, 1));
+    engine::Sprite* absolute = AddSprite(Rect(0, 0, 8, 4));
+    absolute->SetVertices(Point(0, 0), Point(5, 0), Point(5, 5), Point(0, 5));
+
+    engine::Sprite* alone = engine::Sprite::CreateWithTexture(texture, Rect(0, 0, 256, 128));
+    alone->SetPosition(Point(5, 5));
+    alone->SetScale(0.5f);
+    layer->AddChild(alone, 3);
+    alone->Release();
+
+    const engine::RenderList& list = Frame();
+    ASSERT_EQ(list.Groups().size(), 2u);
+    const engine::RenderGroup& batched = list.Groups()[0];
+    ASSERT_EQ(batched.quads.size(), 2u);
+    ExpectPoint(batched.ViewCorner(batched.quads[0], 0), Point(12, 22));
+    ExpectPoint(batched.ViewCorner(batched.quads[0], 2), Point(28, 30));
+    ExpectPoint(batched.ViewCorner(batched.quads[1], 2), Point(5, 5));
+
+    const engine::RenderGroup& own = list.Groups()[1];
+    EXPECT_EQ(own.source, alone);
+    EXPECT_EQ(own.texture, texture);
+    ExpectPoint(own.ViewCorner(own.quads.front(), 0), Point(10 + 2 * (5 - 64), 20 + 2 * (5 - 32)));
+    ExpectPoint(own.ViewCorner(own.quads.front(), 2), Point(10 + 2 * (5 + 64), 20 + 2 * (5 + 32)));
+}
+
 TEST_F(SpriteRenderListTest, SetTextureRectClearsExplicitTexCoords)
 {
     engine::Sprite* sprite = AddSprite(Rect(0, 0, 256, 128));
