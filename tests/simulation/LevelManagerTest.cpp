@@ -87,6 +87,16 @@ protected:
         IUserDefaults::SetInstance(game.get());
     }
 
+    // Forgets everything stored, as on a fresh install.
+    void ClearStore()
+    {
+        IUserDefaults::SetInstance(nullptr);
+        game.reset();
+        store.reset();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+
     void WriteAsset(const std::string& name, const std::string& bytes)
     {
         const std::filesystem::path file = std::filesystem::path(assets) / name;
@@ -196,43 +206,28 @@ TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
     for (const ListCase& c : cases)
     {
         SCOPED_TRACE(c.description);
-        const std::string folder = std::string("case") + std::to_string(&c - cases.data());
+        // Each case reads its own asset folder and starts with an empty store.
+        const std::string folder = "case" + std::to_string(&c - cases.data());
+        engine::Files::SetAssetRoots({assets + "/" + folder});
+        ClearStore();
         for (const std::string& file : c.files)
         {
             const bool empty = file.back() == '!';
             const std::string name = empty ? file.substr(0, file.size() - 1) : file;
             WriteAsset(folder + "/" + name, empty ? "" : "<Level/>");
         }
-        std::string list = c.list;
-        // The case's files live in its own folder, so the list names them there.
-        std::string prefixed;
-        size_t start = 0;
-        for (size_t i = 0; i <= list.size(); ++i)
-        {
-            if (i == list.size() || list[i] == '\n' || list[i] == '\r')
-            {
-                if (i > start)
-                {
-                    prefixed += folder + "/" + list.substr(start, i - start);
-                }
-                if (i < list.size())
-                {
-                    prefixed += list[i];
-                }
-                start = i + 1;
-            }
-        }
-        WriteAsset(folder + "/list.txt", prefixed);
+        WriteAsset(folder + "/list.txt", c.list);
 
-        LevelChapter chapter(folder, LevelChapter::Kitchen);
-        chapter.UpdateFromFolder(folder + "/list.txt");
+        LevelChapter chapter("Kitchen", LevelChapter::Kitchen);
+        chapter.UpdateFromFolder("list.txt");
 
         ASSERT_EQ(chapter.LevelCount(), static_cast<int>(c.expected.size()));
         EXPECT_EQ(chapter.GetTotalStars(), 3 * chapter.LevelCount());
         for (int i = 0; i < chapter.LevelCount(); ++i)
         {
             const LevelInfo* level = chapter.GetLevel(i);
-            EXPECT_EQ(level->GetFilename(), folder + "/" + c.expected[static_cast<size_t>(i)]);
+            EXPECT_EQ(level->GetFilename(), c.expected[static_cast<size_t>(i)]);
+            EXPECT_EQ(level->GetKeyPrefix() + ".xml", level->GetFilename());
             EXPECT_EQ(level->GetUnlocked(), i == 0) << "level " << i;
             EXPECT_EQ(level->GetNext(), chapter.GetLevel(i + 1));
         }
