@@ -64,6 +64,11 @@ void GlBackend::ApplyDefaults(const RenderSettings& settings)
 void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
 {
     ApplyDefaults(settings);
+    drawCalls_ = 0;
+    if (settings.viewSize.width <= 0.0f || settings.viewSize.height <= 0.0f)
+    {
+        return; // no frame size yet: nothing to project onto
+    }
     glViewport(0, 0, static_cast<GLsizei>(settings.viewportPixels.width),
                static_cast<GLsizei>(settings.viewportPixels.height));
     glMatrixMode(GL_PROJECTION);
@@ -77,7 +82,6 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    drawCalls_ = 0;
     for (const RenderGroup& group : list.Groups())
     {
         if (group.quads.empty())
