@@ -83,6 +83,14 @@ Texture2D* Texture2D::CreateFromFile(const std::string& path)
 Texture2D* Texture2D::CreateWithImage(const PixelImage& image)
 {
     auto* texture = new Texture2D();
+    if (image.IsEmpty() || image.rgba.size() < static_cast<std::size_t>(image.width) *
+                                                   static_cast<std::size_t>(image.height) * 4)
+    {
+        // Too few bytes for the size given: keep the texture empty rather than read past them.
+        Log::Print(Log::Error, "engine", "Texture from %d x %d pixels with %zu bytes is empty",
+                   image.width, image.height, image.rgba.size());
+        return texture;
+    }
     texture->pixels_ = image;
     texture->width_ = image.width;
     texture->height_ = image.height;

@@ -74,3 +74,15 @@ TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesMadeAfterIt)
 }
 
 } // namespace
+
+TEST(TextureTest, PixelsTooFewForTheirSizeGiveAnEmptyTexture)
+{
+    engine::PixelImage image;
+    image.width = 4;
+    image.height = 4;
+    image.rgba.assign(4 * 3 * 4, 0);
+    engine::Texture2D* texture = engine::Texture2D::CreateWithImage(image);
+    EXPECT_TRUE(texture->IsEmpty());
+    EXPECT_EQ(texture->Name(), 0u);
+    texture->Release();
+}
