@@ -6,6 +6,7 @@
 #include "engine/Touch.h"
 #include "engine/backend/NullBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
 
 #include <cmath>
 #include <functional>
@@ -215,6 +216,13 @@ void Director::MainLoop(float dt)
     inFrame_ = false;
     ++frames_;
     ApplySceneChanges();
+    UserDefaults::FlushShared();
+}
+
+void Director::Pause()
+{
+    paused_ = true;
+    UserDefaults::FlushShared();
 }
 
 bool Director::IsInRunningScene(const Node* node) const

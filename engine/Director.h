@@ -5,7 +5,8 @@
 // MainLoop(dt) runs one frame: queued input (touches to the running scene's layers, keys to
 // the key dispatcher), scheduled updates of the running scene's nodes (not while paused),
 // drawing (render list, then the backend), and last the scene-stack changes requested during
-// the frame, releasing the scenes that left the stack only then. Outside a frame a change
+// the frame, releasing the scenes that left the stack only then, and the user defaults are
+// written if the frame changed them. Outside a frame a change
 // takes effect at once. Only the running scene (the top of the stack) gets ticks and touches;
 // a scene that becomes the running one is told so through Node::OnSceneEntered.
 
@@ -74,7 +75,8 @@ public:
     Scene* RunningScene() const;
     std::size_t SceneCount() const { return scenes_.size(); }
 
-    void Pause() { paused_ = true; }
+    // Pausing (the application going to the background) also writes the user defaults.
+    void Pause();
     void Resume() { paused_ = false; }
     bool IsPaused() const { return paused_; }
 
