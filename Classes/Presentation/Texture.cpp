@@ -34,7 +34,6 @@ Texture::Texture(GraphicsDevice* device, const char* image, const char* descript
     device->AddChild(overlayBatch, z + OverlayZ);
     overlayBatch->Release();
 
-    customParams = false;
     if (description != nullptr && description[0] != '\0')
     {
         const std::string path = engine::Files::FullPath(description);
@@ -52,7 +51,6 @@ Texture::Texture(GraphicsDevice* device, const char* image, const char* descript
         }
     }
 
-    scale = 1.0f;
     batch->SetBatchFlag(batchFlag);
     overlayBatch->SetBatchFlag(batchFlag);
 
@@ -65,7 +63,6 @@ Texture::Texture(GraphicsDevice* device, const char* image, const char* descript
 
 Texture::~Texture()
 {
-    regions.clear();
     device->RemoveChild(batch, true);
     device->RemoveChild(overlayBatch, true);
     engine::TextureCache::Shared().RemoveUnusedTextures();

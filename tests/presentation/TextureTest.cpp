@@ -78,10 +78,10 @@ public:
     std::vector<std::string> lines;
 };
 
-class TextureTest : public ::testing::Test
+class AtlasTextureTest : public ::testing::Test
 {
 protected:
-    TextureTest()
+    AtlasTextureTest()
     {
         WriteHalves(assets, "Atlas.png", 64, 32);
         WriteHalves(assets, "Atlas_1024.png", 32, 16);
@@ -91,7 +91,7 @@ protected:
 </TextureAtlas>)");
         device = new GraphicsDevice();
     }
-    ~TextureTest() override
+    ~AtlasTextureTest() override
     {
         device->Release();
         engine::Director::Shared().Reset();
@@ -113,7 +113,7 @@ protected:
     GraphicsDevice* device = nullptr;
 };
 
-TEST_F(TextureTest, TwoBatchesOnTheDeviceUntilDestroyed)
+TEST_F(AtlasTextureTest, TwoBatchesOnTheDeviceUntilDestroyed)
 {
     auto* texture = new Texture(device, "Atlas.png", "Coords.xml", 5, false, true);
     EXPECT_EQ(ChildZ(), (std::vector<int>{5, 100005}));
@@ -127,7 +127,7 @@ TEST_F(TextureTest, TwoBatchesOnTheDeviceUntilDestroyed)
     EXPECT_TRUE(device->Children().empty());
 }
 
-TEST_F(TextureTest, RectanglesFromTheDescription)
+TEST_F(AtlasTextureTest, RectanglesFromTheDescription)
 {
     LogCapture log;
     Texture texture(device, "Atlas.png", "Coords.xml", 0, false, false);
@@ -141,7 +141,7 @@ TEST_F(TextureTest, RectanglesFromTheDescription)
     EXPECT_TRUE(log.Contains(assets.Path("Missing.xml") + " failed"));
 }
 
-TEST_F(TextureTest, SpritesGoToTheChosenBatchWithTheTextureScale)
+TEST_F(AtlasTextureTest, SpritesGoToTheChosenBatchWithTheTextureScale)
 {
     Texture texture(device, "Atlas.png", "Coords.xml", 0, false, false);
     texture.SetScale(0.5f);
@@ -161,7 +161,7 @@ TEST_F(TextureTest, SpritesGoToTheChosenBatchWithTheTextureScale)
     EXPECT_TRUE(device->Children()[1]->Children().empty());
 }
 
-TEST_F(TextureTest, ParametersAreAlwaysLinear)
+TEST_F(AtlasTextureTest, ParametersAreAlwaysLinear)
 {
     Texture texture(device, "Atlas.png", "", 0, false, false);
     TexParams nearest;
@@ -176,7 +176,7 @@ TEST_F(TextureTest, ParametersAreAlwaysLinear)
     EXPECT_EQ(applied.wrapT, TexParams::ClampToEdge);
 }
 
-TEST_F(TextureTest, MipmapsAndResume)
+TEST_F(AtlasTextureTest, MipmapsAndResume)
 {
     LogCapture log;
     Texture plain(device, "Atlas.png", "", 0, false, false);
@@ -204,7 +204,7 @@ TEST_F(TextureTest, MipmapsAndResume)
     EXPECT_TRUE(log.Contains("Texture: trying to reapply textureParameters"));
 }
 
-TEST_F(TextureTest, AtlasChoiceTable)
+TEST_F(AtlasTextureTest, AtlasChoiceTable)
 {
     struct
     {
@@ -238,7 +238,7 @@ std::vector<engine::Point> DrawnTexCoords(Texture& atlas)
     return coords;
 }
 
-TEST_F(TextureTest, ReducedAtlasShowsTheSameRegion)
+TEST_F(AtlasTextureTest, ReducedAtlasShowsTheSameRegion)
 {
     engine::Director::Shared().SetFrameSize(engine::Size(960, 640));
     engine::Scene* scene = engine::Scene::Create();
@@ -282,7 +282,7 @@ engine::Window* OffscreenWindow()
     return window;
 }
 
-TEST_F(TextureTest, AtlasSpriteDrawsOffscreen)
+TEST_F(AtlasTextureTest, AtlasSpriteDrawsOffscreen)
 {
     engine::Window* window = OffscreenWindow();
     ASSERT_NE(window, nullptr);
@@ -310,7 +310,7 @@ TEST_F(TextureTest, AtlasSpriteDrawsOffscreen)
     director.Reset();
 }
 
-class TextureManagerTest : public TextureTest
+class TextureManagerTest : public AtlasTextureTest
 {
 };
 
