@@ -21,12 +21,22 @@ constexpr float ThrottleTime = 0.25f;
 // More running entries than this refuse every play.
 constexpr std::size_t MaxThrottleEntries = 30;
 
+// Looked up at each use: the shared player may be closed and made anew while engines live.
+engine::SoundPlayer& Player()
+{
+    return engine::SoundPlayer::Shared();
+}
+
 } // namespace
 
 bool AudioEngine::musicEnabled = true;
 bool AudioEngine::soundEnabled = true;
 
-AudioEngine::AudioEngine() : player(&engine::SoundPlayer::Shared()) {}
+AudioEngine::AudioEngine()
+{
+    // Opens the audio device now rather than at the first sound.
+    Player();
+}
 
 AudioEngine::~AudioEngine()
 {
@@ -36,7 +46,7 @@ AudioEngine::~AudioEngine()
 void AudioEngine::AddEvent(const char* event, const char* file, float weight)
 {
     engine::Log::Print(engine::Log::Debug, LogTag, "Start preload sound effect: %s", event);
-    player->PreloadEffect(file);
+    Player().PreloadEffect(file);
     engine::Log::Print(engine::Log::Debug, LogTag, "End preload sound effect: %s", event);
     const char* name = fileNames.insert(file).first->c_str();
     events.AddItem(event, name, weight);
@@ -68,7 +78,7 @@ unsigned AudioEngine::PlaySound(const char* file, float pitch, float, float, boo
     {
         return 0;
     }
-    const unsigned id = player->PlayEffect(file, false, pitch);
+    const unsigned id = Player().PlayEffect(file, false, pitch);
     if (id == engine::SoundPlayer::FailedId)
     {
         std::printf("%s did not work \n", file);
@@ -79,15 +89,15 @@ unsigned AudioEngine::PlaySound(const char* file, float pitch, float, float, boo
 
 void AudioEngine::StopSound(unsigned id)
 {
-    player->StopEffect(id);
+    Player().StopEffect(id);
 }
 
 void AudioEngine::PlayMusic(const char* file, bool loop)
 {
-    player->PlayBackgroundMusic(file, loop);
+    Player().PlayBackgroundMusic(file, loop);
     if (!musicEnabled)
     {
-        player->PauseBackgroundMusic();
+        Player().PauseBackgroundMusic();
     }
 }
 
@@ -95,42 +105,41 @@ void AudioEngine::RewindMusic()
 {
     if (musicEnabled)
     {
-        player->RewindBackgroundMusic();
+        Player().RewindBackgroundMusic();
     }
 }
 
 void AudioEngine::StopMusic()
 {
-    player->PauseBackgroundMusic();
-    player->RewindBackgroundMusic();
+    Player().PauseBackgroundMusic();
+    Player().RewindBackgroundMusic();
 }
 
 void AudioEngine::SetMusicVolume(float volume)
 {
     if (musicEnabled)
     {
-        player->SetBackgroundMusicVolume(std::min(std::max(volume, 0.0f), 1.0f));
+        Player().SetBackgroundMusicVolume(std::min(std::max(volume, 0.0f), 1.0f));
     }
 }
 
 float AudioEngine::GetMusicVolume() const
 {
-    return player->BackgroundMusicVolume();
+    return Player().BackgroundMusicVolume();
 }
 
 void AudioEngine::SetMusicEnabled(bool on)
 {
     musicEnabled = on;
-    engine::SoundPlayer& shared = engine::SoundPlayer::Shared();
     if (on)
     {
-        shared.ResumeBackgroundMusic();
-        shared.SetBackgroundMusicVolume(1.0f);
+        Player().ResumeBackgroundMusic();
+        Player().SetBackgroundMusicVolume(1.0f);
     }
     else
     {
-        shared.PauseBackgroundMusic();
-        shared.SetBackgroundMusicVolume(0.0f);
+        Player().PauseBackgroundMusic();
+        Player().SetBackgroundMusicVolume(0.0f);
     }
 }
 
@@ -141,7 +150,7 @@ void AudioEngine::SetSoundEnabled(bool on)
 
 void AudioEngine::Pause()
 {
-    engine::SoundPlayer::Shared().PauseBackgroundMusic();
+    Player().PauseBackgroundMusic();
 }
 
 void AudioEngine::Resume()

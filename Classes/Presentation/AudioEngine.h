@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace engine
-{
-class SoundPlayer;
-} // namespace engine
-
 namespace Orvane
 {
 namespace Audio
@@ -79,7 +74,6 @@ private:
     static std::vector<SoundInstance>& SoundTimers();
 
     bool enabled = true;
-    engine::SoundPlayer* player = nullptr;
     // The variants' file names; the randomizer points into them.
     std::set<std::string> fileNames;
     Utils::Randomizer<const char> events;

@@ -129,6 +129,13 @@ TEST_F(AudioEngineTest, EffectsNeverLoop)
     EXPECT_FALSE(engine::SoundPlayer::Shared().IsEffectPlaying(id));
 }
 
+TEST_F(AudioEngineTest, OutlivesAClosedSharedPlayer)
+{
+    audio.AddEvent("Hit", "a.wav");
+    engine::SoundPlayer::CloseShared();
+    EXPECT_NE(audio.PlayEvent("Hit"), 0u);
+}
+
 TEST_F(AudioEngineTest, VariantFileNamesAreCopied)
 {
     std::string name = "b.wav";
