@@ -1,0 +1,188 @@
+// Both atlases: every rectangle the game looks up exists inside its image, none overlap, the
+// reduced image is the full one halved, and the pictures the game tints are white.
+
+#include "AssetFiles.h"
+#include "AssetNames.h"
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using AssetFiles::Rect;
+
+struct AtlasCase
+{
+    const char* description;
+    const char* image;
+    const char* reduced;
+    const std::vector<std::string>* names;
+};
+
+void PrintTo(const AtlasCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
+
+class AtlasTest : public ::testing::TestWithParam<AtlasCase>
+{
+};
+
+TEST_P(AtlasTest, EveryLookedUpNameLiesInsideTheFullImage)
+{
+    const AtlasCase& c = GetParam();
+    auto regions = AssetFiles::ReadAtlas(AssetFiles::Generated(c.description));
+    auto image = AssetFiles::LoadRgba(AssetFiles::Generated(c.image));
+    ASSERT_NE(image, nullptr) << c.image;
+    EXPECT_EQ(image->w, 2048);
+    EXPECT_EQ(image->h, 2048);
+    for (const std::string& name : *c.names)
+    {
+        auto it = regions.find(name);
+        ASSERT_NE(it, regions.end()) << name << " missing from " << c.description;
+        const Rect& r = it->second;
+        EXPECT_GT(r.w, 0) << name;
+        EXPECT_GT(r.h, 0) << name;
+        EXPECT_GE(r.x, 0) << name;
+        EXPECT_GE(r.y, 0) << name;
+        EXPECT_LE(r.x + r.w, image->w) << name;
+        EXPECT_LE(r.y + r.h, image->h) << name;
+    }
+}
+
+TEST_P(AtlasTest, NoTwoRectanglesOverlap)
+{
+    auto regions = AssetFiles::ReadAtlas(AssetFiles::Generated(GetParam().description));
+    ASSERT_FALSE(regions.empty());
+    std::vector<std::pair<std::string, Rect>> list(regions.begin(), regions.end());
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        for (size_t j = i + 1; j < list.size(); ++j)
+        {
+            const Rect& a = list[i].second;
+            const Rect& b = list[j].second;
+            bool apart =
+                a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << list[i].first << " overlaps " << list[j].first;
+        }
+    }
+}
+
+TEST_P(AtlasTest, ReducedImageIsTheFullImageHalved)
+{
+    const AtlasCase& c = GetParam();
+    auto full = AssetFiles::LoadRgba(AssetFiles::Generated(c.image));
+    auto half = AssetFiles::LoadRgba(AssetFiles::Generated(c.reduced));
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->w * 2, full->w);
+    ASSERT_EQ(half->h * 2, full->h);
+    // Compared with colour weighted by coverage, the way the halving averages.
+    int worst = 0;
+    for (int y = 0; y < half->h; y += 7)
+    {
+        for (int x = 0; x < half->w; x += 5)
+        {
+            std::array<int, 4> sum = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k)
+            {
+                auto p = AssetFiles::Pixel(full.get(), 2 * x + k % 2, 2 * y + k / 2);
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    sum[ch] += p[ch] * p[3] / 255;
+                }
+                sum[3] += p[3];
+            }
+            auto h = AssetFiles::Pixel(half.get(), x, y);
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                int expected = sum[ch] / 4;
+                int got = ch == 3 ? h[3] : h[ch] * h[3] / 255;
+                worst = std::max(worst, std::abs(expected - got));
+            }
+        }
+    }
+    EXPECT_LE(worst, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atlases, AtlasTest,
+    ::testing::Values(AtlasCase{"TextureCoords.xml", "Atlas1.png", "Atlas1_1024.png",
+                                &AssetNames::GameAtlasNames},
+                      AtlasCase{"MenuTextureCoords.xml", "MenuAtlas1.png", "MenuAtlas1_1024.png",
+                                &AssetNames::MenuAtlasNames}));
+
+// Labels, faders and the combo wheel tint these pictures: anything but white or grey would
+// change the colours the game asks for.
+TEST(AtlasColours, TintedPicturesAreWhiteOrGrey)
+{
+    const std::pair<const char*, std::vector<std::string>> atlases[] = {
+        {"Atlas1",
+         {"UI/rect", "UI/focus", "UI/Font", "UI/LargeFont", "ComboWheel/triangle",
+          "ComboWheel/box"}},
+        {"MenuAtlas1", {"rect", "Font"}}};
+    for (const auto& [base, names] : atlases)
+    {
+        std::string description =
+            std::string(base) == "Atlas1" ? "TextureCoords.xml" : "MenuTextureCoords.xml";
+        auto regions = AssetFiles::ReadAtlas(AssetFiles::Generated(description));
+        auto image = AssetFiles::LoadRgba(AssetFiles::Generated(std::string(base) + ".png"));
+        ASSERT_NE(image, nullptr);
+        for (const std::string& name : names)
+        {
+            const Rect& r = regions[name];
+            ASSERT_GT(r.w, 0) << name;
+            int coloured = 0;
+            int opaque = 0;
+            for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y)
+            {
+                for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x)
+                {
+                    auto p = AssetFiles::Pixel(image.get(), x, y);
+                    if (p[3] < 64)
+                    {
+                        continue;
+                    }
+                    ++opaque;
+                    int lo = std::min({p[0], p[1], p[2]});
+                    int hi = std::max({p[0], p[1], p[2]});
+                    coloured += hi - lo > 6 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(opaque, 0) << name << " is empty";
+            EXPECT_EQ(coloured, 0) << name << " has coloured pixels";
+        }
+    }
+}
+
+TEST(AtlasColours, BothGlyphSheetsHoldTheSamePicture)
+{
+    // One font description serves both atlases, so the sheets must match pixel for pixel.
+    auto game = AssetFiles::ReadAtlas(AssetFiles::Generated("TextureCoords.xml"))["UI/Font"];
+    auto menu = AssetFiles::ReadAtlas(AssetFiles::Generated("MenuTextureCoords.xml"))["Font"];
+    ASSERT_EQ(game.w, menu.w);
+    ASSERT_EQ(game.h, menu.h);
+    ASSERT_GT(game.w, 0);
+    auto gameImage = AssetFiles::LoadRgba(AssetFiles::Generated("Atlas1.png"));
+    auto menuImage = AssetFiles::LoadRgba(AssetFiles::Generated("MenuAtlas1.png"));
+    ASSERT_NE(gameImage, nullptr);
+    ASSERT_NE(menuImage, nullptr);
+    int different = 0;
+    for (int y = 0; y < game.h; ++y)
+    {
+        for (int x = 0; x < game.w; ++x)
+        {
+            different += AssetFiles::Pixel(gameImage.get(), static_cast<int>(game.x) + x,
+                                           static_cast<int>(game.y) + y) !=
+                                 AssetFiles::Pixel(menuImage.get(), static_cast<int>(menu.x) + x,
+                                                   static_cast<int>(menu.y) + y)
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// A white glyph sheet drawn with FreeType and its description in the BMFont XML form
+// (lineHeight in "common"; one "char" per glyph with its place inside the sheet).
+#pragma once
+
+#include "Sprite.h"
+
+#include <memory>
+#include <string>
+
+namespace assetgen
+{
+
+class FontSheet
+{
+public:
+    // Renders the given characters at `pixelSize`; throws std::runtime_error when the font
+    // cannot be read.
+    FontSheet(const char* fontFile, int pixelSize, int sheetWidth, const std::string& characters);
+
+    // Every printable ASCII character, space included.
+    static std::string PrintableAscii();
+
+    // A sprite that draws the sheet, under the given atlas name.
+    Sprite MakeSprite(const std::string& name) const;
+
+    std::string Description(const std::string& faceName) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    struct Glyph
+    {
+        int id = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int xoffset = 0;
+        int yoffset = 0;
+        int xadvance = 0;
+    };
+
+    int pixelSize = 0;
+    int lineHeight = 0;
+    int base = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<Glyph> glyphs;
+    // Coverage bytes of the whole sheet, one per pixel, row after row (stride = width rounded up).
+    std::shared_ptr<std::vector<unsigned char>> coverage;
+    int stride = 0;
+};
+
+} // namespace assetgen

@@ -1,0 +1,34 @@
+#include "Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace assetgen
+{
+
+void ParallelFor(size_t count, const std::function<void(size_t)>& job)
+{
+    std::atomic<size_t> next{0};
+    size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min(threads, count);
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t)
+    {
+        pool.emplace_back(
+            [&]
+            {
+                for (size_t i = next++; i < count; i = next++)
+                {
+                    job(i);
+                }
+            });
+    }
+    for (auto& t : pool)
+    {
+        t.join();
+    }
+}
+
+} // namespace assetgen
