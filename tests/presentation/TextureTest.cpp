@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/backend/GlBackend.h"
 #include "engine/backend/Window.h"
 #include "engine/base/Log.h"
@@ -282,7 +283,7 @@ engine::Window* OffscreenWindow()
     return window;
 }
 
-TEST_F(AtlasTextureTest, AtlasSpriteDrawsOffscreen)
+TEST_F(AtlasTextureTest, AtlasSpriteDrawsOffscreenAlsoAfterAContextLoss)
 {
     engine::Window* window = OffscreenWindow();
     ASSERT_NE(window, nullptr);
@@ -296,16 +297,33 @@ TEST_F(AtlasTextureTest, AtlasSpriteDrawsOffscreen)
     scene->AddChild(device);
     scene->Release();
     {
-        Texture atlas(device, "Atlas.png", "Coords.xml", 1, true, true);
-        engine::Sprite* sprite = atlas.CreateSprite(atlas.GetTextureRectangle("Blue"));
+        TextureManager textures;
+        auto* atlas = new Texture(device, "Atlas.png", "Coords.xml", 1, true, true);
+        textures.AddTexture("Atlas", atlas);
+        engine::Sprite* sprite = atlas->CreateSprite(atlas->GetTextureRectangle("Blue"));
         sprite->SetAnchorPoint(engine::Point(0.0f, 0.0f));
         sprite->SetPosition(engine::Point(0.0f, 0.0f));
-        director.MainLoop(0.0f);
-        const engine::PixelImage frame = gl->ReadPixels();
-        ASSERT_EQ(frame.width, 64);
-        EXPECT_EQ(frame.PixelAt(16, 16), 0x0000FFFFu); // the blue half, on the left
-        EXPECT_EQ(frame.PixelAt(2, 2), 0x0000FFFFu);
-        EXPECT_EQ(frame.PixelAt(48, 16), 0x000000FFu); // nothing drawn on the right
+
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            SCOPED_TRACE(pass == 0 ? "first context" : "after the context was lost");
+            if (pass == 1)
+            {
+                // The application's way back to the foreground: reload, then resume.
+                std::string error;
+                ASSERT_TRUE(window->RecreateContext(error)) << error;
+                director.SetGLDefaultValues();
+                engine::TextureCache::Shared().ReloadAllTextures();
+                TextureManager::FireResume();
+            }
+            director.MainLoop(0.0f);
+            const engine::PixelImage frame = gl->ReadPixels();
+            ASSERT_EQ(frame.width, 64);
+            EXPECT_EQ(frame.PixelAt(16, 16), 0x0000FFFFu); // the blue half, on the left
+            EXPECT_EQ(frame.PixelAt(2, 2), 0x0000FFFFu);
+            EXPECT_EQ(frame.PixelAt(48, 16), 0x000000FFu); // nothing drawn on the right
+            EXPECT_TRUE(atlas->GetTexture()->HasMipmaps());
+        }
     }
     director.Reset();
 }
