@@ -28,8 +28,9 @@ class Toy;
 //
 // A missing or empty file gives an empty level without a ceiling. A file that does not parse is
 // logged with the parser's error and gives an empty level with a ceiling. An object whose size
-// would give a dynamic body no area, and a hook whose rope has no length, are logged and left
-// out; numbers that are not finite count as unreadable. Loading a level never aborts the game.
+// would give a dynamic body no area, a hook whose rope has no length, and an object lying or
+// reaching beyond 100000 world units are logged and left out; numbers that are not finite count
+// as unreadable. Loading a level never aborts the game.
 class Level
 {
 public:

@@ -1,0 +1,137 @@
+// Feeds arbitrary bytes to the level reader as a level file, builds the level's objects in a
+// world with the fish flying into them, runs a moment of play, and takes everything down again
+// in the game screen's order.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Simulation/Block.h"
+#include "Simulation/Fish.h"
+#include "Simulation/FishBowl.h"
+#include "Simulation/Level.h"
+#include "Simulation/LevelCeiling.h"
+#include "Simulation/Simulation.h"
+#include "Simulation/Toy.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace
+{
+
+std::string folder;
+
+// Takes dead blocks and toys out of the world, as the game screen does.
+class Scene
+{
+public:
+    explicit Scene(Orvane::Logic::Simulation* simulation) : simulation(simulation) {}
+
+    void BlockDead(Orvane::Block* block) { simulation->RemoveObject(block); }
+    void ToyDead(Orvane::Toy* toy) { simulation->RemoveObject(toy); }
+
+private:
+    Orvane::Logic::Simulation* simulation = nullptr;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    char pattern[] = "/tmp/orvane-level-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (made == nullptr)
+    {
+        std::abort();
+    }
+    folder = made;
+    engine::Files::SetAssetRoots({folder});
+    engine::Log::SetDebugEnabled(false);
+    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = folder + "/level.xml";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+    {
+        std::abort();
+    }
+    if (size > 0)
+    {
+        std::fwrite(data, 1, size, file);
+    }
+    std::fclose(file);
+
+    Orvane::Level level("level.xml");
+    Orvane::Logic::Simulation simulation;
+    Scene scene(&simulation);
+    Orvane::Fish fish(b2Vec2(0.0f, 0.0f), 1.3f);
+    simulation.AddObject(&fish);
+
+    std::vector<Orvane::Logic::SimulationObject*> objects;
+    for (Orvane::Block* block : level.GetBlocks())
+    {
+        block->HookDie(&scene, &Scene::BlockDead);
+        objects.push_back(block);
+    }
+    for (Orvane::Toy* toy : level.GetToys())
+    {
+        toy->Died.Hook(&scene, &Scene::ToyDead);
+        objects.push_back(toy);
+    }
+    for (Orvane::FishBowl* bowl : level.GetBowls())
+    {
+        objects.push_back(bowl);
+    }
+    for (Orvane::Logic::SimulationObject* object : objects)
+    {
+        simulation.AddObject(object);
+        object->SetAwake(true);
+    }
+    if (level.GetCeiling() != nullptr)
+    {
+        simulation.AddObject(level.GetCeiling());
+    }
+
+    fish.SetPosition(level.GetStartPosition());
+    fish.SetAwake(true);
+    fish.Body()->SetLinearVelocity(b2Vec2(20.0f, 5.0f));
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        simulation.Update(1.0f / 60.0f);
+        for (Orvane::Block* block : level.GetBlocks())
+        {
+            if (!block->IsDead())
+            {
+                block->Update(1.0f / 60.0f);
+            }
+        }
+        for (Orvane::Toy* toy : level.GetToys())
+        {
+            if (!toy->IsDead())
+            {
+                toy->Update(1.0f / 60.0f);
+            }
+        }
+    }
+
+    for (Orvane::Toy* toy : level.GetToys())
+    {
+        toy->Died.UnHook(&scene, &Scene::ToyDead);
+    }
+    for (Orvane::Logic::SimulationObject* object : objects)
+    {
+        simulation.RemoveObject(object);
+    }
+    simulation.Reset();
+    simulation.RemoveObject(level.GetCeiling());
+    simulation.RemoveObject(&fish);
+    return 0;
+}
