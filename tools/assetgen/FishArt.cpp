@@ -145,7 +145,7 @@ void Eye(cairo_t* cr, double x, double y, double r, const Face& f, bool front, c
 
 void MouthShape(cairo_t* cr, const Face& f)
 {
-    const double x = 1.42;
+    const double x = 1.26;
     const double y = -0.38;
     const double s = f.mouthSize;
     const Rgb inside = Hex(0x7a1f1f);
@@ -396,15 +396,17 @@ void DrawTail(cairo_t* cr, double w, double h, const FishColours& c, double droo
 
 void DrawFin(cairo_t* cr, double w, double h, const FishColours& c)
 {
-    cairo_move_to(cr, w * 0.95, h * 0.95);
-    cairo_curve_to(cr, w * 0.72, h * 0.1, w * 0.3, h * 0.02, w * 0.05, h * 0.12);
-    cairo_curve_to(cr, w * 0.22, h * 0.5, w * 0.52, h * 0.86, w * 0.95, h * 0.95);
+    // A fan hinged at the bottom right corner (the sprite's anchor), spreading back and up.
+    cairo_move_to(cr, w * 0.94, h * 0.94);
+    cairo_curve_to(cr, w * 0.8, h * 0.3, w * 0.45, h * 0.04, w * 0.06, h * 0.08);
+    cairo_curve_to(cr, w * 0.02, h * 0.4, w * 0.2, h * 0.62, w * 0.38, h * 0.62);
+    cairo_curve_to(cr, w * 0.3, h * 0.78, w * 0.6, h * 0.92, w * 0.94, h * 0.94);
     cairo_close_path(cr);
-    FillOutlined(cr, c.fin.Lighter(0.2), c.fin.Darker(0.1), 0, h, 2);
-    for (int i = 1; i <= 2; ++i)
+    FillOutlined(cr, c.fin.Lighter(0.25), c.fin.Darker(0.1), 0, h, 2);
+    for (int i = 0; i < 3; ++i)
     {
-        cairo_move_to(cr, w * 0.9, h * 0.9);
-        cairo_line_to(cr, w * (0.1 + 0.2 * i), h * (0.2 + 0.15 * i));
+        cairo_move_to(cr, w * 0.88, h * 0.88);
+        cairo_line_to(cr, w * (0.15 + 0.15 * i), h * (0.22 + 0.15 * i));
     }
     Stroke(cr, 1.2, c.pattern.WithAlpha(0.6));
 }
@@ -589,9 +591,9 @@ SpriteList FishSprites()
     list.push_back({"Fish/Body_long_stretched", 140, 83,
                     [n](cairo_t* cr, double w, double h) { DrawBody(cr, w, h, n, 3); }});
     list.push_back(
-        {"Fish/Tail", 81, 82, [n](cairo_t* cr, double w, double h) { DrawTail(cr, w, h, n, 0); }});
+        {"Fish/Tail", 81, 81, [n](cairo_t* cr, double w, double h) { DrawTail(cr, w, h, n, 0); }});
     list.push_back(
-        {"Fish/Tail4", 81, 82, [n](cairo_t* cr, double w, double h) { DrawTail(cr, w, h, n, 1); }});
+        {"Fish/Tail4", 81, 81, [n](cairo_t* cr, double w, double h) { DrawTail(cr, w, h, n, 1); }});
     list.push_back({"Fish/body_flap1", 93, 151,
                     [](cairo_t* cr, double w, double h) { Flap(cr, w, h, true); }});
     list.push_back({"Fish/body_flap2", 113, 122,

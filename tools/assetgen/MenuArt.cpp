@@ -162,8 +162,14 @@ void KitchenScene(cairo_t* cr, double w, double h)
 void FishFrame(cairo_t* cr, double w, double h, const Face& face, double bodyLength,
                double tailBend, double rotation, double squash)
 {
-    double span = bodyLength + 1.3114754 + 1.7540984;
-    double unit = std::min(w / (span + 0.3), h / 2.3);
+    // The largest fish that stays inside the frame once turned and squashed.
+    double span = bodyLength + 1.3114754 + 1.7540984 + 0.2;
+    double tall = 2.2;
+    double c = std::abs(std::cos(rotation));
+    double s = std::abs(std::sin(rotation));
+    double across = span / squash * c + tall * squash * s;
+    double up = span / squash * s + tall * squash * c;
+    double unit = 0.96 * std::min(w / across, h / up);
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, rotation);

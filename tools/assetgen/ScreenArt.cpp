@@ -190,7 +190,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     const Face fly = MakeFace(Eyes::Happy, Mouth::Laugh, 0.5, 1);
     if (tip == "fling" || tip == "pullzoom")
     {
-        Fish(cr, 170, floor - 40, 30, MakeFace(Eyes::Squeeze, Mouth::Clench), 0,
+        Fish(cr, 170, floor - 40, 44, MakeFace(Eyes::Squeeze, Mouth::Clench), 0,
              tip == "fling" ? 2.2 : 3.0);
         Arrow(cr, 150, floor - 60, 40, floor - 10);
         Dashes(cr, 230, floor - 60, 350, 40, 480, floor - 140);
@@ -203,7 +203,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     else if (tip == "bowl")
     {
         Bowl(cr, 400, floor, 110);
-        Fish(cr, 230, 120, 30, fly, 0.4);
+        Fish(cr, 230, 120, 44, fly, 0.4);
         Dashes(cr, 60, floor - 60, 200, 0, 360, floor - 200);
     }
     else if (tip == "zoom")
@@ -215,7 +215,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
         cairo_move_to(cr, w / 2 + 55, h / 2 + 45);
         cairo_line_to(cr, w / 2 + 130, h / 2 + 120);
         Stroke(cr, 30);
-        Fish(cr, w / 2 - 10, h / 2 - 30, 26, happy);
+        Fish(cr, w / 2 - 10, h / 2 - 30, 38, happy);
     }
     else if (tip == "toys" || tip == "threeofakind" || tip == "stars")
     {
@@ -235,12 +235,12 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
         }
         else
         {
-            Fish(cr, 120, 110, 26, fly, 0.3);
+            Fish(cr, 120, 110, 38, fly, 0.3);
         }
     }
     else if (tip == "mulligan")
     {
-        Fish(cr, 200, floor - 40, 30, MakeFace(Eyes::Half, Mouth::Frown));
+        Fish(cr, 200, floor - 40, 44, MakeFace(Eyes::Half, Mouth::Frown));
         cairo_arc(cr, 400, 150, 70, -M_PI * 0.4, M_PI * 1.3);
         Stroke(cr, 22);
         cairo_arc(cr, 400, 150, 70, -M_PI * 0.4, M_PI * 1.3);
@@ -248,7 +248,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     }
     else if (tip == "poke")
     {
-        Fish(cr, 260, floor - 40, 34, MakeFace(Eyes::Dizzy, Mouth::Wail));
+        Fish(cr, 260, floor - 40, 49, MakeFace(Eyes::Dizzy, Mouth::Wail));
         Block(cr, 370, floor - 120, 60, 120, Hex(0xf0b56a));
         Tap(cr, 280, floor - 50);
     }
@@ -263,8 +263,8 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     }
     else if (tip == "fire")
     {
-        Fish(cr, 180, 150, 30, MakeFace(Eyes::Open, Mouth::Grin), 0.2);
-        Flame(cr, 180, 150, 120);
+        Flame(cr, 150, 230, 190);
+        Fish(cr, 170, 170, 44, MakeFace(Eyes::Open, Mouth::Grin), 0.2);
         Block(cr, 360, floor - 160, 70, 160, Hex(0xf0b56a));
         Flame(cr, 395, floor - 160, 60);
     }
@@ -273,14 +273,14 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
         Dynamite(cr, 240, floor - 130, 130);
         StarPath(cr, 420, 180, 110, 50, 12);
         FillOutlined(cr, Hex(0xfff06a), Hex(0xff7a1a), 70, 290, 5);
-        Fish(cr, 130, 120, 24, fly, -0.3);
+        Fish(cr, 130, 120, 35, fly, -0.3);
     }
     else if (tip == "pincushion")
     {
         cairo_rectangle(cr, w - 60, 0, 60, floor);
         FillOutlined(cr, Hex(0xd9704e), Hex(0xb8503a), 0, floor, 4);
         Pins(cr, w - 140, 180, 80);
-        Fish(cr, w - 140, 180, 28, MakeFace(Eyes::Squeeze, Mouth::Clench), 0);
+        Fish(cr, w - 140, 180, 41, MakeFace(Eyes::Squeeze, Mouth::Clench), 0);
     }
     else if (tip == "ice")
     {
@@ -290,7 +290,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
         SetColour(cr, Hex(0xbfeaff).WithAlpha(0.6));
         cairo_fill_preserve(cr);
         Stroke(cr, 5, Hex(0x3a86c0));
-        Fish(cr, 195, 145, 26, MakeFace(Eyes::Wide, Mouth::Clench));
+        Fish(cr, 195, 145, 38, MakeFace(Eyes::Wide, Mouth::Clench));
     }
     else if (tip == "combine")
     {
@@ -301,7 +301,7 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     else if (tip == "rope")
     {
         Hook(cr, 300, 0, 160);
-        Fish(cr, 220, 230, 28, fly, -0.6);
+        Fish(cr, 220, 230, 41, fly, -0.6);
         Dashes(cr, 60, floor - 40, 120, 120, 230, 230);
     }
     else if (tip == "pegs")
@@ -309,20 +309,20 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
         Block(cr, 250, 80, 60, 160, Hex(0xfffbea));
         Ellipse(cr, 280, 100, 14, 14);
         FillOutlined(cr, Hex(0xff6b6b), Hex(0xc42a2a), 86, 114, 3);
-        Fish(cr, 420, 170, 26, fly);
+        Fish(cr, 420, 170, 38, fly);
     }
     else if (tip == "tails")
     {
         for (int i = 0; i < 3; ++i)
         {
-            Fish(cr, 150 + i * 140, floor - 45, 22, happy);
+            Fish(cr, 150 + i * 140, floor - 45, 32, happy);
         }
     }
     else
     {
         RoundedRect(cr, 180, floor - 220, 200, 220, 10);
         FillOutlined(cr, Hex(0xffffff), Hex(0xd7dbe0), floor - 220, floor, 4);
-        Fish(cr, 450, 140, 26, happy);
+        Fish(cr, 450, 140, 38, happy);
     }
 }
 
