@@ -146,4 +146,25 @@ TEST(WindowImages, PaneLetsTheCloudsShowThrough)
     }
 }
 
+TEST(CloudImages, EdgesAreClearSky)
+{
+    // Beyond the picture's edges the texture repeats its edge colour: a cloud touching an edge
+    // would be smeared across the window.
+    for (const char* file : {"clouds.png", "clouds_playroom.png"})
+    {
+        auto image = AssetFiles::LoadRgba(AssetFiles::Generated(file));
+        ASSERT_NE(image, nullptr);
+        int cloudy = 0;
+        for (int y = 0; y < image->h; ++y)
+        {
+            for (int x = 0; x < image->w; ++x)
+            {
+                bool edge = x < 4 || y < 4 || x >= image->w - 4 || y >= image->h - 4;
+                cloudy += edge && AssetFiles::Pixel(image.get(), x, y)[0] > 230 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(cloudy, 0) << file;
+    }
+}
+
 } // namespace

@@ -188,10 +188,12 @@ void Clouds(cairo_t* cr, double w, double h, Rgb sky)
 {
     cairo_rectangle(cr, 0, 0, w, h);
     FillGradient(cr, sky.Darker(0.1), sky.Lighter(0.45), 0, h);
+    // Clouds keep clear of the edges: the sky is shown through a moving window whose
+    // coordinates may run past the picture, where only the edge colour repeats.
     for (int i = 0; i < 5; ++i)
     {
-        double cx = w * (0.15 + 0.18 * i);
-        double cy = h * (0.25 + 0.5 * Hash01(i, 1, 2));
+        double cx = w * (0.26 + 0.12 * i);
+        double cy = h * (0.28 + 0.44 * Hash01(i, 1, 2));
         cairo_new_path(cr);
         for (int k = 0; k < 4; ++k)
         {

@@ -514,17 +514,18 @@ SpriteList DialogSprites()
 {
     SpriteList list;
     list.push_back({"UI/dialog_btn_01", 269, 99, [](cairo_t* cr, double w, double h) {
-                        ButtonBase(cr, w, h, Hex(0x4cc24a), false);
+                        ButtonBase(cr, w, h, Hex(0x3d8bff), false);
                     }});
     list.push_back({"UI/dialog_btn_02", 269, 99, [](cairo_t* cr, double w, double h) {
-                        ButtonBase(cr, w, h, Hex(0xf0483a), false);
+                        ButtonBase(cr, w, h, Hex(0xff9a2a), false);
                     }});
     return list;
 }
 
 SpriteList WhiteRectSprite(const char* name)
 {
-    return {{name, 16, 16,
+    // Faders stretch it over the whole screen: a large square keeps the filtered edge thin.
+    return {{name, 128, 128,
              [](cairo_t* cr, double, double)
              {
                  cairo_set_source_rgb(cr, 1, 1, 1);
