@@ -1,6 +1,7 @@
 #include "RectPacker.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <numeric>
 
@@ -10,62 +11,55 @@ namespace assetgen
 RectPacker::RectPacker(int imageWidth, int imageHeight, int padding)
     : imageWidth(imageWidth), imageHeight(imageHeight), padding(padding)
 {
-    skyline.push_back({0, 0, imageWidth});
 }
 
-bool RectPacker::Fit(size_t index, int w, int h, int& y) const
+void RectPacker::Occupy(const Box& used)
 {
-    int x = skyline[index].x;
-    if (x + w > imageWidth)
+    std::vector<Box> next;
+    for (const Box& f : free)
     {
-        return false;
+        bool apart = used.x >= f.x + f.w || used.x + used.w <= f.x || used.y >= f.y + f.h ||
+                     used.y + used.h <= f.y;
+        if (apart)
+        {
+            next.push_back(f);
+            continue;
+        }
+        // What is left of the free box on each side of the used one.
+        if (used.x > f.x)
+        {
+            next.push_back({f.x, f.y, used.x - f.x, f.h});
+        }
+        if (used.x + used.w < f.x + f.w)
+        {
+            next.push_back({used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h});
+        }
+        if (used.y > f.y)
+        {
+            next.push_back({f.x, f.y, f.w, used.y - f.y});
+        }
+        if (used.y + used.h < f.y + f.h)
+        {
+            next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h});
+        }
     }
-    int left = w;
-    y = skyline[index].y;
-    for (size_t i = index; left > 0; ++i)
+    // Drop free boxes that lie inside another one.
+    free.clear();
+    for (size_t i = 0; i < next.size(); ++i)
     {
-        if (i >= skyline.size())
+        bool inside = false;
+        for (size_t j = 0; j < next.size() && !inside; ++j)
         {
-            return false;
+            const Box& a = next[i];
+            const Box& b = next[j];
+            bool contained =
+                a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+            bool same = a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+            inside = i != j && contained && (!same || j < i);
         }
-        y = std::max(y, skyline[i].y);
-        if (y + h > imageHeight)
+        if (!inside)
         {
-            return false;
-        }
-        left -= skyline[i].width;
-    }
-    return true;
-}
-
-void RectPacker::Add(size_t index, int x, int y, int w, int h)
-{
-    skyline.insert(skyline.begin() + static_cast<long>(index), Segment{x, y + h, w});
-    for (size_t i = index + 1; i < skyline.size(); ++i)
-    {
-        Segment& prev = skyline[i - 1];
-        Segment& cur = skyline[i];
-        if (cur.x >= prev.x + prev.width)
-        {
-            break;
-        }
-        int shrink = prev.x + prev.width - cur.x;
-        cur.x += shrink;
-        cur.width -= shrink;
-        if (cur.width > 0)
-        {
-            break;
-        }
-        skyline.erase(skyline.begin() + static_cast<long>(i));
-        --i;
-    }
-    for (size_t i = 0; i + 1 < skyline.size(); ++i)
-    {
-        if (skyline[i].y == skyline[i + 1].y)
-        {
-            skyline[i].width += skyline[i + 1].width;
-            skyline.erase(skyline.begin() + static_cast<long>(i) + 1);
-            --i;
+            free.push_back(next[i]);
         }
     }
 }
@@ -74,50 +68,51 @@ std::vector<RectPacker::Placement>
 RectPacker::PackInOrder(const std::vector<std::pair<int, int>>& sizes,
                         const std::vector<size_t>& order)
 {
-    skyline.assign(1, Segment{0, 0, imageWidth});
+    free.assign(1, Box{0, 0, imageWidth, imageHeight});
     std::vector<Placement> result(sizes.size());
     for (size_t r : order)
     {
         // Padded and rounded up to even sizes, so every placement stays on even coordinates.
         int w = (sizes[r].first + padding + 1) & ~1;
         int h = (sizes[r].second + padding + 1) & ~1;
-        int bestY = imageHeight + 1;
-        int bestWidth = imageWidth + 1;
-        size_t bestIndex = 0;
-        int bestX = 0;
-        for (size_t i = 0; i < skyline.size(); ++i)
+        int bestShort = INT_MAX;
+        int bestLong = INT_MAX;
+        Box best;
+        for (const Box& f : free)
         {
-            int y = 0;
-            if (Fit(i, w, h, y) &&
-                (y + h < bestY || (y + h == bestY && skyline[i].width < bestWidth)))
+            if (f.w < w || f.h < h)
             {
-                bestY = y + h;
-                bestWidth = skyline[i].width;
-                bestIndex = i;
-                bestX = skyline[i].x;
+                continue;
+            }
+            int shortSide = std::min(f.w - w, f.h - h);
+            int longSide = std::max(f.w - w, f.h - h);
+            if (shortSide < bestShort || (shortSide == bestShort && longSide < bestLong))
+            {
+                bestShort = shortSide;
+                bestLong = longSide;
+                best = {f.x, f.y, w, h};
             }
         }
-        if (bestY > imageHeight)
+        if (bestShort == INT_MAX)
         {
             return {};
         }
-        result[r] = {bestX, bestY - h, true};
-        Add(bestIndex, bestX, bestY - h, w, h);
+        result[r] = {best.x, best.y, true};
+        Occupy(best);
     }
     return result;
 }
 
 std::vector<RectPacker::Placement> RectPacker::Pack(const std::vector<std::pair<int, int>>& sizes)
 {
-    // Several orders are tried (tallest, widest, largest, longest side first); the first that
+    // Several orders are tried (largest, longest side, tallest, widest first); the first that
     // places every rectangle wins.
     using Key = std::function<long(const std::pair<int, int>&)>;
-    const Key keys[] = {[](const std::pair<int, int>& s) { return static_cast<long>(s.second); },
-                        [](const std::pair<int, int>& s) { return static_cast<long>(s.first); },
-                        [](const std::pair<int, int>& s)
-                        { return static_cast<long>(s.first) * s.second; },
-                        [](const std::pair<int, int>& s)
-                        { return static_cast<long>(std::max(s.first, s.second)); }};
+    const Key keys[] = {
+        [](const std::pair<int, int>& s) { return static_cast<long>(s.first) * s.second; },
+        [](const std::pair<int, int>& s) { return static_cast<long>(std::max(s.first, s.second)); },
+        [](const std::pair<int, int>& s) { return static_cast<long>(s.second); },
+        [](const std::pair<int, int>& s) { return static_cast<long>(s.first); }};
     for (const Key& key : keys)
     {
         std::vector<size_t> order(sizes.size());

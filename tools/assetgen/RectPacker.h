@@ -1,4 +1,4 @@
-// Places rectangles in a square image without overlap (skyline, bottom-left rule).
+// Places rectangles in an image without overlap (maximal free rectangles, best short side fit).
 #pragma once
 
 #include <cstddef>
@@ -27,23 +27,23 @@ public:
     std::vector<Placement> Pack(const std::vector<std::pair<int, int>>& sizes);
 
 private:
-    struct Segment
+    struct Box
     {
         int x = 0;
         int y = 0;
-        int width = 0;
+        int w = 0;
+        int h = 0;
     };
 
     // Empty when some rectangle does not fit.
     std::vector<Placement> PackInOrder(const std::vector<std::pair<int, int>>& sizes,
                                        const std::vector<size_t>& order);
-    bool Fit(size_t index, int w, int h, int& y) const;
-    void Add(size_t index, int x, int y, int w, int h);
+    void Occupy(const Box& used);
 
     int imageWidth = 0;
     int imageHeight = 0;
     int padding = 0;
-    std::vector<Segment> skyline;
+    std::vector<Box> free;
 };
 
 } // namespace assetgen
