@@ -78,10 +78,7 @@ void GameStats::TurnCompleted(bool byPlayer, bool inWater)
         TurnScore* closing = turnScore.get();
         AddScore(closing->GetTotalScore());
         TurnScoreDeleted.Invoke(closing);
-        if (turnScore.get() == closing)
-        {
-            turnScore.reset();
-        }
+        turnScore.reset();
     }
     turnScore = std::make_unique<TurnScore>();
     TurnScoreCreated.Invoke(turnScore.get());
