@@ -1,49 +1,58 @@
-// Every particle description loads in the engine's reader; bursts finish by themselves and
-// the effects that their owners remove run until then.
+// Every particle description loads in the engine's particle systems, found through the
+// engine's asset folders; bursts give off particles and finish by themselves, and the effects
+// that their owners remove keep running.
 
-#include "AssetFiles.h"
 #include "AssetNames.h"
 
-#include "engine/ParticleDescription.h"
+#include "engine/ParticleSystemQuad.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-engine::ParticleDescription Load(const std::string& name)
+using engine::ParticleSystemQuad;
+
+// Runs the system for `seconds` at 60 steps a second; returns the most particles alive at once.
+size_t RunFor(ParticleSystemQuad* system, float seconds, bool stopWhenFinished)
 {
-    std::string text = AssetFiles::Read(AssetFiles::Generated(name));
-    engine::ParticleDescription d;
-    std::string error;
-    EXPECT_FALSE(text.empty()) << name << " missing";
-    EXPECT_TRUE(engine::ParticleDescription::Parse(text.data(), text.size(), d, error))
-        << name << ": " << error;
-    return d;
+    size_t most = 0;
+    for (int step = 0; step < seconds * 60; ++step)
+    {
+        system->Update(1.0f / 60);
+        most = std::max(most, system->ParticleCount());
+        if (stopWhenFinished && system->IsFinished())
+        {
+            break;
+        }
+    }
+    return most;
 }
 
-TEST(ParticleDescriptions, BurstsEmitAndFinish)
+TEST(ParticleEffects, BurstsShowAndFinishByThemselves)
 {
     for (const std::string& name : AssetNames::OneShotParticles)
     {
-        engine::ParticleDescription d = Load(name);
-        EXPECT_FALSE(d.IsContinuous()) << name;
-        EXPECT_GE(d.duration * d.emissionRate, 1.0f) << name << " emits nothing";
-        // Every particle dies: the system can finish.
-        EXPECT_GT(d.life, 0.0f) << name;
-        EXPECT_LT(d.life + d.lifeVariance, 5.0f) << name << " lingers";
+        ParticleSystemQuad* system = ParticleSystemQuad::Create(name);
+        ASSERT_NE(system, nullptr) << name;
+        EXPECT_FALSE(system->Description().IsContinuous()) << name;
+        EXPECT_GT(RunFor(system, 5, true), 0u) << name << " shows nothing";
+        EXPECT_TRUE(system->IsFinished()) << name << " still running after 5 s";
+        system->Release();
     }
 }
 
-TEST(ParticleDescriptions, OwnedEffectsRunUntilRemoved)
+TEST(ParticleEffects, OwnedEffectsRunUntilRemoved)
 {
     for (const std::string& name : AssetNames::ContinuousParticles)
     {
-        engine::ParticleDescription d = Load(name);
-        EXPECT_TRUE(d.IsContinuous()) << name;
-        EXPECT_GT(d.emissionRate, 0.0f) << name;
-        // Enough room for a steady stream: rate x life particles are alive at once.
-        EXPECT_GE(static_cast<float>(d.maxParticles), d.emissionRate * d.life) << name;
+        ParticleSystemQuad* system = ParticleSystemQuad::Create(name);
+        ASSERT_NE(system, nullptr) << name;
+        EXPECT_TRUE(system->Description().IsContinuous()) << name;
+        RunFor(system, 20, false);
+        EXPECT_FALSE(system->IsFinished()) << name;
+        EXPECT_GT(system->ParticleCount(), 0u) << name << " has stopped giving off particles";
+        system->Release();
     }
 }
 

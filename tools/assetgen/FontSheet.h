@@ -25,9 +25,6 @@ public:
 
     std::string Description(const std::string& faceName) const;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-
 private:
     struct Glyph
     {
