@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace assetgen
 void ParallelFor(size_t count, const std::function<void(size_t)>& job)
 {
     std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
     size_t threads = std::max(1u, std::thread::hardware_concurrency());
     threads = std::min(threads, count);
     std::vector<std::thread> pool;
@@ -21,13 +25,28 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& job)
             {
                 for (size_t i = next++; i < count; i = next++)
                 {
-                    job(i);
+                    try
+                    {
+                        job(i);
+                    }
+                    catch (...)
+                    {
+                        std::lock_guard<std::mutex> lock(failureMutex);
+                        if (!failure)
+                        {
+                            failure = std::current_exception();
+                        }
+                    }
                 }
             });
     }
     for (auto& t : pool)
     {
         t.join();
+    }
+    if (failure)
+    {
+        std::rethrow_exception(failure);
     }
 }
 
