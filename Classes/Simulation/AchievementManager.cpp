@@ -1,5 +1,10 @@
 #include "Simulation/AchievementManager.h"
 
+#include "Simulation/GameStats.h"
+#include "Simulation/Item.h"
+#include "Simulation/Level.h"
+#include "Simulation/SlotMachine.h"
+
 #include <cstdio>
 
 namespace Orvane
@@ -13,20 +18,27 @@ AchievementManager::AchievementManager(PlayerData* profile, LevelManager* levels
 
 AchievementManager::~AchievementManager()
 {
-    if (attached && levels != nullptr)
+    if (gameStats != nullptr && levels != nullptr)
     {
         levels->ThreeStarLevelCountChanged.UnHook(this, &AchievementManager::CheckForSuperStars);
     }
+    gameStats = nullptr;
 }
 
-void AchievementManager::Init()
+void AchievementManager::Init(GameStats* stats)
 {
-    if (attached || levels == nullptr)
+    if (gameStats != nullptr || stats == nullptr)
     {
         return;
     }
-    attached = true;
-    levels->ThreeStarLevelCountChanged.Hook(this, &AchievementManager::CheckForSuperStars);
+    gameStats = stats;
+    if (levels != nullptr)
+    {
+        levels->ThreeStarLevelCountChanged.Hook(this, &AchievementManager::CheckForSuperStars);
+    }
+    stats->GameOver.Hook(this, &AchievementManager::HoleInOneCheck);
+    stats->GameOver.Hook(this, &AchievementManager::StarFishCheck);
+    stats->CashedOut.Hook(this, &AchievementManager::CheckForThreeOfAKind);
 }
 
 void AchievementManager::Reset()
@@ -35,6 +47,57 @@ void AchievementManager::Reset()
     ignitions = 0;
     freezes = 0;
     hooksHolding = 0;
+    if (gameStats == nullptr || gameStats->GetCurrentLevel() == nullptr)
+    {
+        return;
+    }
+    for (Item* item : gameStats->GetCurrentLevel()->GetItems())
+    {
+        if (item == nullptr || item->GetType() != Item::ItemHook)
+        {
+            continue;
+        }
+        // The items are alive (they belong to the level being played): dropping a
+        // subscription made by an earlier Reset keeps each catch counted once.
+        item->HookEnabled.UnHook(this, &AchievementManager::HookEnabled);
+        item->HookDisabled.UnHook(this, &AchievementManager::HookDisabled);
+        item->HookEnabled.Hook(this, &AchievementManager::HookEnabled);
+        item->HookDisabled.Hook(this, &AchievementManager::HookDisabled);
+    }
+}
+
+void AchievementManager::HoleInOneCheck(GameStats* stats)
+{
+    CheckShots(stats->WasLevelASucces(), stats->ShotsUsed(), stats->GetTails());
+}
+
+void AchievementManager::StarFishCheck(GameStats* stats)
+{
+    const Level* level = stats->GetCurrentLevel();
+    // Without a level there is no level number to ask the rating prompt for.
+    CheckStars(stats->WasLevelASucces(), stats->GetStars(), stats->GetChapter(),
+               level != nullptr ? level->GetLevelNo() : -1);
+}
+
+void AchievementManager::CheckForThreeOfAKind(GameStats* stats)
+{
+    SlotMachine* machine = stats->GetSlotMachine();
+    const Toy* first = machine->GetSlot(0);
+    if (first == nullptr)
+    {
+        return;
+    }
+    CheckCashOut(machine->GetKind(), first->GetType());
+}
+
+void AchievementManager::HookEnabled(Item*)
+{
+    CountHookCaught();
+}
+
+void AchievementManager::HookDisabled(Item*)
+{
+    CountHookReleased();
 }
 
 void AchievementManager::InvokeAchievement(const std::string& id)

@@ -10,11 +10,19 @@
 namespace Orvane
 {
 
+class GameStats;
+class Item;
+
 // Decides, for one game screen, when the player has earned one of the host's achievements and
 // sends its identifier through the profile; it also asks for the rating prompt after the sixth
 // PlayRoom level is won. The counters (dynamite blasts, objects set burning or freezing, hooks
 // holding the fish) belong to one level attempt and start at 0 at every Reset. An identifier may
-// be sent more than once. Whatever the manager hooks it unhooks when it is destroyed.
+// be sent more than once.
+//
+// The manager follows the game state of its screen, the hooks of the level being played and
+// the level manager's three-star count. The game screen deletes its game state and levels
+// before the manager, and their events drop the manager's subscriptions with them; the level
+// manager outlives it, so the manager unhooks itself from there when it is destroyed.
 class AchievementManager
 {
 public:
@@ -27,12 +35,21 @@ public:
     AchievementManager(const AchievementManager&) = delete;
     AchievementManager& operator=(const AchievementManager&) = delete;
 
-    // Follows the count of three-star levels; a second call changes nothing.
-    void Init();
-    // Zeroes the counters of the level attempt.
+    // Follows the game state's finished levels, cash-outs and power-ups, and the count of
+    // three-star levels; only the first call attaches.
+    void Init(GameStats* stats);
+    // Zeroes the counters of the level attempt and follows every hook of the game state's
+    // level (once each, however often it is called for the same level).
     void Reset();
 
     void InvokeAchievement(const std::string& id);
+
+    // The handlers of the game state's and the hooks' events; each applies one rule below.
+    void HoleInOneCheck(GameStats* stats);
+    void StarFishCheck(GameStats* stats);
+    void CheckForThreeOfAKind(GameStats* stats);
+    void HookEnabled(Item* item);
+    void HookDisabled(Item* item);
 
     // The three-star count over all chapters has changed: exactly 10 and exactly 30 earn.
     void CheckForSuperStars(LevelManager* levels);
@@ -69,7 +86,7 @@ public:
 private:
     PlayerData* profile = nullptr;
     LevelManager* levels = nullptr;
-    bool attached = false;
+    GameStats* gameStats = nullptr;
     int dynamiteBlasts = 0;
     int ignitions = 0;
     int freezes = 0;

@@ -1,20 +1,34 @@
 #include "Simulation/AchievementManager.h"
+#include "Simulation/GameStats.h"
+#include "Simulation/Item.h"
+#include "Simulation/ItemFactory.h"
+#include "Simulation/Level.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/LevelManager.h"
 #include "Simulation/PlayerData.h"
+#include "Simulation/SlotMachine.h"
+#include "Simulation/Toy.h"
+#include "engine/base/Files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 using Orvane::AchievementManager;
+using Orvane::GameStats;
+using Orvane::Item;
+using Orvane::Level;
 using Orvane::LevelChapter;
 using Orvane::LevelManager;
 using Orvane::ORVToyType;
 using Orvane::PlayerData;
+using Orvane::Toy;
 
 namespace
 {
@@ -22,14 +36,36 @@ namespace
 using Ids = std::vector<std::string>;
 
 // A manager over its own profile and level manager (no store: nothing here is persisted),
-// with every identifier sent and every rating request recorded.
+// attached to a real game state, with every identifier sent and every rating request recorded.
+// Levels are written into a fresh asset folder.
 class AchievementManagerTest : public ::testing::Test
 {
 protected:
     AchievementManagerTest()
     {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orvane-achievements-XXXXXX").string();
+        assets = ::mkdtemp(pattern.data());
+        engine::Files::SetAssetRoots({assets});
+        Item::InstallMaker();
         profile.AchievementUnlocked.Hook(this, &AchievementManagerTest::Sent);
         profile.AppIRaterRequested.Hook(this, &AchievementManagerTest::RatingAsked);
+    }
+
+    ~AchievementManagerTest() override
+    {
+        Orvane::ItemFactory::SetItemMaker(nullptr);
+        engine::Files::SetAssetRoots({});
+        std::filesystem::remove_all(assets);
+    }
+
+    // A level read from the text, numbered within its chapter from 0.
+    std::unique_ptr<Level> MakeLevel(const std::string& text, int levelNo)
+    {
+        std::ofstream(std::filesystem::path(assets) / "level.xml") << text;
+        auto level = std::make_unique<Level>("level.xml");
+        level->SetLevelNo(levelNo);
+        return level;
     }
 
     void Sent(std::string* id) { ids.push_back(*id); }
@@ -43,9 +79,11 @@ protected:
         return taken;
     }
 
+    std::string assets;
     PlayerData profile;
     LevelManager levels;
     AchievementManager achievements{&profile, &levels};
+    GameStats stats;
     Ids ids;
     int ratingRequests = 0;
 };
@@ -206,8 +244,9 @@ TEST_F(AchievementManagerTest, ThreeStarLevelsEarnAtExactlyTenAndThirty)
     levels.SetThreeStarLevelCount(10);
     EXPECT_EQ(Take(), Ids{}) << "not attached yet";
 
-    achievements.Init();
-    achievements.Init();
+    achievements.Init(&stats);
+    GameStats other;
+    achievements.Init(&other);
     std::vector<std::pair<int, Ids>> steps = {
         {9, {}}, {10, {"1848"}}, {11, {}}, {29, {}}, {30, {"1847"}}, {31, {}}, {10, {"1848"}},
     };
@@ -221,13 +260,117 @@ TEST_F(AchievementManagerTest, ThreeStarLevelsEarnAtExactlyTenAndThirty)
 TEST_F(AchievementManagerTest, ADestroyedManagerNoLongerFollowsTheLevels)
 {
     auto screen = std::make_unique<AchievementManager>(&profile, &levels);
-    screen->Init();
+    screen->Init(&stats);
     levels.SetThreeStarLevelCount(10);
     EXPECT_EQ(Take(), Ids{"1848"});
     screen.reset();
     levels.SetThreeStarLevelCount(30);
     EXPECT_EQ(Take(), Ids{});
     EXPECT_FALSE(levels.ThreeStarLevelCountChanged.AnyHooked());
+}
+
+struct GameCase
+{
+    const char* description;
+    int tails;
+    int shots;
+    bool won;
+    // The score for three stars; the score is the tail bonus of 1000 per tail left.
+    int for3Stars;
+    LevelChapter::ChapterName chapter;
+    int levelNo;
+    Ids expected;
+    bool rating;
+};
+
+TEST_F(AchievementManagerTest, TheGameStateReportsFinishedLevels)
+{
+    achievements.Init(&stats);
+    const std::vector<GameCase> cases = {
+        {"one shot, three stars",
+         5,
+         1,
+         true,
+         4000,
+         LevelChapter::PlayRoom,
+         0,
+         {"1843", "1849"},
+         false},
+        {"two shots, one tail left", 3, 2, true, 9000, LevelChapter::Kitchen, 5, {"1845"}, false},
+        {"three shots, two left", 5, 3, true, 9000, LevelChapter::PlayRoom, 5, {"1846"}, true},
+        {"lost on the sixth PlayRoom level", 3, 3, false, 0, LevelChapter::PlayRoom, 5, {}, false},
+        {"the sixth LivingRoom level", 3, 3, true, 0, LevelChapter::LivingRoom, 5, {"1849"}, false},
+    };
+    for (const GameCase& c : cases)
+    {
+        SCOPED_TRACE(c.description);
+        const std::unique_ptr<Level> level =
+            MakeLevel("<Level shots=\"" + std::to_string(c.tails) + "\" pointsFor2Stars=\"" +
+                          std::to_string(c.for3Stars) + "\" pointsFor3Stars=\"" +
+                          std::to_string(c.for3Stars) + "\"/>",
+                      c.levelNo);
+        stats.SetChapter(c.chapter);
+        stats.Reset(level->GetShots(), nullptr, level.get());
+        achievements.Reset();
+        for (int i = 0; i < c.shots; ++i)
+        {
+            stats.UseTail();
+        }
+        ratingRequests = 0;
+        stats.Finish(c.won);
+        EXPECT_EQ(Take(), c.expected);
+        EXPECT_EQ(ratingRequests, c.rating ? 1 : 0);
+    }
+}
+
+TEST_F(AchievementManagerTest, TheSlotMachineReportsThreeOfAKind)
+{
+    achievements.Init(&stats);
+    stats.Reset(3, nullptr, nullptr);
+    const auto toy = [](Orvane::ORVToyType type)
+    { return std::make_unique<Toy>(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 1.0f), 0.0f, false, type); };
+    std::vector<std::unique_ptr<Toy>> toys;
+    for (Orvane::ORVToyType type : {Orvane::ToyTeddy, Orvane::ToyTeddy, Orvane::ToyDuck,
+                                    Orvane::ToyTeddy, Orvane::ToyTeddy, Orvane::ToyTeddy})
+    {
+        toys.push_back(toy(type));
+        stats.CollectToy(toys.back().get());
+    }
+    EXPECT_EQ(Take(), Ids{"1837"});
+    EXPECT_EQ(stats.GetSlotMachine()->GetCount(), 0);
+}
+
+TEST_F(AchievementManagerTest, EveryHookOfTheLevelIsFollowedOnce)
+{
+    const std::unique_ptr<Level> level = MakeLevel(
+        R"(<Level>
+             <Item position="100,300" size="40,120" static="true" type="hook"/>
+             <Item position="300,300" size="40,120" static="true" type="hook"/>
+             <Item position="500,300" size="40,120" static="true" type="hook"/>
+             <Item position="700,300" size="40,40" static="false" type="firecracker"/>
+           </Level>)",
+        0);
+    const std::vector<Item*> items = level->GetItems();
+    ASSERT_EQ(items.size(), 4u);
+    achievements.Init(&stats);
+    stats.Reset(3, nullptr, level.get());
+    achievements.Reset();
+    // A second reset on the same level does not count a catch twice.
+    achievements.Reset();
+
+    items[0]->HookEnabled.Invoke(items[0]);
+    EXPECT_EQ(achievements.GetHooksHolding(), 1);
+    items[1]->HookEnabled.Invoke(items[1]);
+    EXPECT_EQ(Take(), Ids{"1829"});
+    items[0]->HookDisabled.Invoke(items[0]);
+    items[2]->HookEnabled.Invoke(items[2]);
+    EXPECT_EQ(Take(), Ids{"1829"});
+    items[0]->HookEnabled.Invoke(items[0]);
+    EXPECT_EQ(Take(), Ids{"1830"});
+    // The firecracker is no hook.
+    items[3]->HookEnabled.Invoke(items[3]);
+    EXPECT_EQ(achievements.GetHooksHolding(), 3);
+    EXPECT_EQ(Take(), Ids{});
 }
 
 } // namespace
