@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the level reader as a level file, builds the level's objects in a
-// world with the fish flying into them, runs a moment of play, and takes everything down again
-// in the game screen's order.
+// Feeds arbitrary bytes to the level reader as a level file, builds every object of the level
+// in a world with the fish flying into them, runs a moment of play with the game screen's
+// reactions to deaths and pick-ups, and takes everything down again in the game screen's order.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +13,10 @@
 #include "Simulation/Block.h"
 #include "Simulation/Fish.h"
 #include "Simulation/FishBowl.h"
+#include "Simulation/Item.h"
 #include "Simulation/Level.h"
 #include "Simulation/LevelCeiling.h"
+#include "Simulation/PowerUpBlock.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/Toy.h"
 #include "engine/base/Files.h"
@@ -25,7 +27,8 @@ namespace
 
 std::string folder;
 
-// Takes dead blocks and toys out of the world, as the game screen does.
+// Takes dead blocks, toys and items and taken pick-ups out of the world, as the game screen
+// does.
 class Scene
 {
 public:
@@ -33,48 +36,16 @@ public:
 
     void BlockDead(Orvane::Block* block) { simulation->RemoveObject(block); }
     void ToyDead(Orvane::Toy* toy) { simulation->RemoveObject(toy); }
+    void ItemDead(Orvane::Item* item) { simulation->RemoveObject(item); }
+    void PickedUp(Orvane::PowerUpBlock* pickUp) { simulation->RemoveObject(pickUp); }
 
 private:
     Orvane::Logic::Simulation* simulation = nullptr;
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+void Run(Orvane::Logic::Simulation& simulation, Orvane::Fish& fish, const Orvane::Level& level)
 {
-    char pattern[] = "/tmp/orvane-level-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (made == nullptr)
-    {
-        std::abort();
-    }
-    folder = made;
-    engine::Files::SetAssetRoots({folder});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string path = folder + "/level.xml";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-    {
-        std::abort();
-    }
-    if (size > 0)
-    {
-        std::fwrite(data, 1, size, file);
-    }
-    std::fclose(file);
-
-    Orvane::Level level("level.xml");
-    Orvane::Logic::Simulation simulation;
     Scene scene(&simulation);
-    Orvane::Fish fish(b2Vec2(0.0f, 0.0f), 1.3f);
-    simulation.AddObject(&fish);
-
     std::vector<Orvane::Logic::SimulationObject*> objects;
     for (Orvane::Block* block : level.GetBlocks())
     {
@@ -90,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         objects.push_back(bowl);
     }
+    for (Orvane::PowerUpBlock* pickUp : level.GetPowerUps())
+    {
+        pickUp->HookPickUp(&scene, &Scene::PickedUp);
+        objects.push_back(pickUp);
+    }
+    for (Orvane::Item* item : level.GetItems())
+    {
+        item->Died.Hook(&scene, &Scene::ItemDead);
+        objects.push_back(item);
+    }
     for (Orvane::Logic::SimulationObject* object : objects)
     {
         simulation.AddObject(object);
@@ -101,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     fish.SetPosition(level.GetStartPosition());
+    fish.Reset();
     fish.SetAwake(true);
     fish.Body()->SetLinearVelocity(b2Vec2(20.0f, 5.0f));
     for (int frame = 0; frame < 20; ++frame)
@@ -126,12 +108,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         toy->Died.UnHook(&scene, &Scene::ToyDead);
     }
+    for (Orvane::Item* item : level.GetItems())
+    {
+        item->Died.UnHook(&scene, &Scene::ItemDead);
+    }
     for (Orvane::Logic::SimulationObject* object : objects)
     {
         simulation.RemoveObject(object);
     }
     simulation.Reset();
     simulation.RemoveObject(level.GetCeiling());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    char pattern[] = "/tmp/orvane-level-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (made == nullptr)
+    {
+        std::abort();
+    }
+    folder = made;
+    engine::Files::SetAssetRoots({folder});
+    engine::Log::SetDebugEnabled(false);
+    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    Orvane::Item::InstallMaker();
+    Orvane::PowerUpBlock::InstallMaker();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = folder + "/level.xml";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+    {
+        std::abort();
+    }
+    if (size > 0)
+    {
+        std::fwrite(data, 1, size, file);
+    }
+    std::fclose(file);
+
+    // The world and the fish outlive the level, as on the game screen.
+    Orvane::Logic::Simulation simulation;
+    Orvane::Fish fish(b2Vec2(0.0f, 0.0f), 1.3f);
+    simulation.AddObject(&fish);
+    {
+        const Orvane::Level level("level.xml");
+        Run(simulation, fish, level);
+    }
     simulation.RemoveObject(&fish);
     return 0;
 }

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "Simulation/Block.h"
+#include "Simulation/FireCracker.h"
 #include "Simulation/FishBowl.h"
+#include "Simulation/Hook.h"
 #include "Simulation/ItemFactory.h"
 #include "Simulation/Level.h"
 #include "Simulation/LevelCeiling.h"
+#include "Simulation/PowerUpBlock.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/Toy.h"
 #include "engine/base/Files.h"
@@ -132,6 +135,14 @@ void RunInWorld(const Level& level, int frames)
     for (FishBowl* bowl : level.GetBowls())
     {
         objects.push_back(bowl);
+    }
+    for (Orvane::PowerUpBlock* pickUp : level.GetPowerUps())
+    {
+        objects.push_back(pickUp);
+    }
+    for (Orvane::Item* item : level.GetItems())
+    {
+        objects.push_back(item);
     }
     if (level.GetCeiling() != nullptr)
     {
@@ -601,8 +612,11 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
 
 TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
 {
-    // A room with one of every object, read from its file: everything is made, and once woken
-    // nothing breaks or falls by its own weight.
+    // A room with one of every object, read from its file with the game's own item and pick-up
+    // makers: everything is made, and once woken nothing breaks, falls or goes off by its own
+    // weight. The level deletes what the makers made.
+    Orvane::Item::InstallMaker();
+    Orvane::PowerUpBlock::InstallMaker();
     engine::Files::SetAssetRoots({ORVANE_TEST_DATA_DIR});
     const Level level("levels/Playground.xml");
     EXPECT_EQ(level.GetName(), "Playground");
@@ -610,8 +624,15 @@ TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
     EXPECT_EQ(level.GetBlocks().size(), 8u);
     EXPECT_EQ(level.GetToys().size(), 3u);
     EXPECT_EQ(level.GetBowls().size(), 1u);
-    EXPECT_EQ(pickUpDefinitions.size(), 1u);
-    EXPECT_EQ(itemDefinitions.size(), 2u);
+    const std::vector<Orvane::PowerUpBlock*> pickUps = level.GetPowerUps();
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps[0]->GetType(), Orvane::PowerUpBlock::PickUpTail);
+    EXPECT_EQ(pickUps[0]->GetValue(), "2");
+    const std::vector<Orvane::Item*> items = level.GetItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(dynamic_cast<Orvane::Hook*>(items[0]), nullptr);
+    auto* cracker = dynamic_cast<Orvane::FireCracker*>(items[1]);
+    ASSERT_NE(cracker, nullptr);
     EXPECT_TRUE(Logged("Level was succesfully loaded : "));
 
     RunInWorld(level, 300);
@@ -624,6 +645,7 @@ TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
     {
         EXPECT_EQ(toy->GetLife(), 3);
     }
+    EXPECT_FALSE(cracker->HasExploded());
 }
 
 TEST_F(LevelTest, NameWithLevelNumber)
