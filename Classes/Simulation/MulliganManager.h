@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Simulation/Fish.h"
 #include "Simulation/GameStats.h"
+#include "Simulation/Item.h"
 #include "Simulation/Mulligan.h"
 
 #include <algorithm>
@@ -23,10 +24,9 @@ namespace Orvane
 // restore themselves. A mulligan used while the fish is in a bowl restores nothing.
 //
 // It works over the game screen's power-up type P (IsActive, GetType, GetCount,
-// GetMulliganData, Deactivate, Clear, UseMulliganData, and the enum P::PowerUpType), item type I
-// (MulliganRemember, MulliganUse) and camera C (Center, ResetSmoothness), so the simulation
-// needs no presentation code.
-template <class P, class I, class C> class MulliganManager
+// GetMulliganData, Deactivate, Clear, UseMulliganData, and the enum P::PowerUpType) and camera
+// C (Center, ResetSmoothness), so the simulation needs no presentation code.
+template <class P, class C> class MulliganManager
 {
 public:
     // One power-up type to re-create with its uses.
@@ -47,7 +47,7 @@ public:
     // Binds the game screen's objects (none owned) and follows the game state's turns and
     // mulligan. Called once; the game state must not outlive this manager while hooked.
     void Init(GameStats* stats, Fish* theFish, std::vector<P*>* activePowerUps,
-              std::vector<I*>* levelItems, C* theCamera)
+              std::vector<Item*>* levelItems, C* theCamera)
     {
         gameStats = stats;
         fish = theFish;
@@ -86,7 +86,7 @@ public:
                     startData[powerUp->GetType()] = powerUp->GetMulliganData();
                 }
             });
-        ForEachItem([](I* item) { item->MulliganRemember(); });
+        ForEachItem([](Item* item) { item->MulliganRemember(); });
     }
 
     // Raised inside GameStats::TurnCompleted.
@@ -148,7 +148,7 @@ public:
             CreatePowerup.Invoke(&event);
         }
 
-        ForEachItem([](I* item) { item->MulliganUse(); });
+        ForEachItem([](Item* item) { item->MulliganUse(); });
 
         gameStats->SetTails(std::max(tailsAtStart, tailsAtEnd + 1));
 
@@ -227,7 +227,7 @@ private:
     {
         for (size_t i = 0; items != nullptr && i < items->size(); ++i)
         {
-            if (I* item = (*items)[i])
+            if (Item* item = (*items)[i])
             {
                 action(item);
             }
@@ -245,7 +245,7 @@ private:
     GameStats* gameStats = nullptr;
     Fish* fish = nullptr;
     std::vector<P*>* powerUps = nullptr;
-    std::vector<I*>* items = nullptr;
+    std::vector<Item*>* items = nullptr;
 };
 
 } // namespace Orvane

@@ -69,12 +69,13 @@ public:
     Journal* journal = nullptr;
 };
 
-class TestItem
+// An item that writes down what the mulligan asks of it.
+class TestItem : public Orvane::Item
 {
 public:
     explicit TestItem(Journal* journal) : journal(journal) {}
-    void MulliganRemember() { journal->push_back("Item MulliganRemember"); }
-    void MulliganUse() { journal->push_back("Item MulliganUse"); }
+    void MulliganRemember() override { journal->push_back("Item MulliganRemember"); }
+    void MulliganUse() override { journal->push_back("Item MulliganUse"); }
     Journal* journal = nullptr;
 };
 
@@ -87,7 +88,7 @@ public:
     Journal* journal = nullptr;
 };
 
-using MulliganManager = Orvane::MulliganManager<TestPowerUp, TestItem, TestCamera>;
+using MulliganManager = Orvane::MulliganManager<TestPowerUp, TestCamera>;
 
 std::string TestPowerUp::Name() const
 {
@@ -139,7 +140,7 @@ protected:
     std::vector<std::unique_ptr<TestPowerUp>> owned;
     std::vector<TestPowerUp*> powerUps;
     TestItem item;
-    std::vector<TestItem*> items;
+    std::vector<Orvane::Item*> items;
     TestCamera camera;
     MulliganManager manager;
 };
