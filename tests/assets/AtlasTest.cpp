@@ -5,6 +5,7 @@
 #include "AssetNames.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,39 @@ TEST(AtlasColours, BothGlyphSheetsHoldTheSamePicture)
         }
     }
     EXPECT_EQ(different, 0);
+}
+
+TEST(AtlasArt, BowlGlassFollowsTheBowlsPhysicalOutline)
+{
+    // The bowl's glass boxes lie along these points of the 538 x 333 glass picture; the drawn
+    // glass must run through them or the fish would bounce off thin air.
+    const int outline[][2] = {{78, 8},    {111, 30},  {54, 92},   {7, 188},   {42, 252}, {148, 311},
+                              {264, 328}, {444, 284}, {533, 193}, {491, 100}, {427, 28}, {449, 8}};
+    for (const auto& [base, description] :
+         {std::pair<const char*, const char*>{"Atlas1.png", "TextureCoords.xml"},
+          std::pair<const char*, const char*>{"MenuAtlas1.png", "MenuTextureCoords.xml"}})
+    {
+        Rect glass =
+            AssetFiles::ReadAtlas(AssetFiles::Generated(description))["Elements/Bowl/glass"];
+        ASSERT_EQ(glass.w, 538);
+        ASSERT_EQ(glass.h, 333);
+        auto image = AssetFiles::LoadRgba(AssetFiles::Generated(base));
+        ASSERT_NE(image, nullptr);
+        for (const auto& p : outline)
+        {
+            int strongest = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+            {
+                for (int dx = -4; dx <= 4; ++dx)
+                {
+                    int x = std::clamp(p[0] + dx, 0, 537) + static_cast<int>(glass.x);
+                    int y = std::clamp(p[1] + dy, 0, 332) + static_cast<int>(glass.y);
+                    strongest = std::max(strongest, AssetFiles::Pixel(image.get(), x, y)[3]);
+                }
+            }
+            EXPECT_GT(strongest, 160) << base << ": no glass near " << p[0] << ", " << p[1];
+        }
+    }
 }
 
 } // namespace

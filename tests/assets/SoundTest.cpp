@@ -33,7 +33,14 @@ TEST_F(SoundTest, EveryEffectAndPieceOpens)
     {
         Mix_Chunk* chunk = Mix_LoadWAV(AssetFiles::Generated(name).c_str());
         ASSERT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
-        EXPECT_GT(chunk->alen, 2000u) << name << " is almost silent in length";
+        EXPECT_GT(chunk->alen, 2000u) << name << " is almost no length";
+        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        int peak = 0;
+        for (size_t i = 0; i < chunk->alen / sizeof(Sint16); ++i)
+        {
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        EXPECT_GT(peak, 6000) << name << " is too quiet to hear";
         Mix_FreeChunk(chunk);
     }
 }

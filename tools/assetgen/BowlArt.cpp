@@ -21,7 +21,8 @@ const double GlassH = 333;
 const double Outline[][2] = {{78, 8},    {111, 30},  {54, 92},   {7, 188},   {42, 252}, {148, 311},
                              {264, 328}, {444, 284}, {533, 193}, {491, 100}, {427, 28}, {449, 8}};
 
-void BowlPath(cairo_t* cr)
+// The glass from one end of the rim round to the other; `closed` adds the opening.
+void BowlPath(cairo_t* cr, bool closed = true)
 {
     // A smooth curve through the outline points (Catmull-Rom turned into Bezier segments).
     const int n = 12;
@@ -35,7 +36,10 @@ void BowlPath(cairo_t* cr)
         cairo_curve_to(cr, p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
                        p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1]);
     }
-    cairo_close_path(cr);
+    if (closed)
+    {
+        cairo_close_path(cr);
+    }
 }
 
 // Glass pixels -> picture pixels for a layer whose picture covers glass x in [gx, gx + gw]
@@ -132,9 +136,10 @@ void Plant(cairo_t* cr, double w, double h, int frame)
 void Glass(cairo_t* cr, double, double)
 {
     BowlPath(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     SetColour(cr, Hex(0xdff6ff).WithAlpha(0.18));
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    // The opening between the rim's ends stays without a line.
+    BowlPath(cr, false);
     SetColour(cr, Hex(0x35607a));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
