@@ -36,7 +36,7 @@ struct Atlases
 
 Atlases BuildAtlasLists()
 {
-    FontSheet font(ASSETGEN_FONT_FILE, 44, 640, FontSheet::PrintableAscii());
+    FontSheet font(ASSETGEN_FONT_FILE, 52, 768, FontSheet::PrintableAscii());
     // The large font only shows lower-cased titles.
     FontSheet largeFont(ASSETGEN_FONT_FILE, 84, 1024,
                         " !\"'(),-./0123456789:?abcdefghijklmnopqrstuvwxyz");
