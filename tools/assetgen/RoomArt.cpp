@@ -275,33 +275,50 @@ void Foreground(cairo_t* cr, double w, double h, int style)
     Stroke(cr, 5);
 }
 
-void Hole(cairo_t* cr, double w, double h, int variant)
+void HolePath(cairo_t* cr, double w, double h, int variant)
 {
     cairo_new_path(cr);
-    int n = 11;
+    const int n = 14;
     for (int i = 0; i < n; ++i)
     {
         double a = i * 2 * M_PI / n;
-        double r = w * (0.32 + 0.12 * Hash01(i, variant, 6));
+        double r = w * (i % 2 == 0 ? 0.4 : 0.3) * (0.85 + 0.15 * Hash01(i, variant, 6));
         cairo_line_to(cr, w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r);
     }
     cairo_close_path(cr);
+}
+
+// A hole knocked into the wallpaper: torn paper round the edge, bricks behind.
+void Hole(cairo_t* cr, double w, double h, int variant)
+{
+    HolePath(cr, w, h, variant);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    SetColour(cr, Hex(0x8a5a42));
+    cairo_clip(cr);
+    SetColour(cr, Hex(0x5a3428));
     cairo_paint(cr);
-    for (int r = 0; r < 6; ++r)
+    const double bw = 34;
+    const double bh = 18;
+    for (int r = 0; r < 8; ++r)
     {
-        for (int c = 0; c < 4; ++c)
+        for (int c = -1; c < 5; ++c)
         {
-            RoundedRect(cr, c * 36 - (r % 2) * 18 + 2, r * 22 + 2, 32, 18, 3);
-            SetColour(cr, Hex(0xb8503a));
+            RoundedRect(cr, c * bw + (r % 2) * bw / 2 + 2, r * bh + 2, bw - 4, bh - 4, 3);
+            SetColour(cr, Hex(0xb8503a).Darker(0.1 * Hash01(r, c + 1, variant)));
             cairo_fill(cr);
         }
     }
+    // Shadow under the top edge of the hole.
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillGradient(cr, Rgb{0, 0, 0, 0.45}, Rgb{0, 0, 0, 0}, h * 0.1, h * 0.55);
     cairo_restore(cr);
-    cairo_set_line_width(cr, 5);
+    HolePath(cr, w, h, variant);
+    SetColour(cr, Hex(0xfff4e0));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_stroke(cr);
+    HolePath(cr, w, h, variant);
     SetColour(cr, OutlineColour());
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
 
