@@ -497,8 +497,11 @@ std::vector<SoundJob> SoundJobs()
     add("Fuse.ogg",
         []
         {
-            Samples s = Burst(2.0, 220, 3000, 0, 0.05);
-            Mix(s, Crackle(2.0, 40, 9, 2000, 0), 0, 0.4);
+            // Effects never loop, and the fuse burns until the last stick blows: a long hiss.
+            Samples s = Noise(6.0, 220);
+            HighPass(s, 3000);
+            Tremolo(s, 7, 0.3);
+            Mix(s, Crackle(6.0, 120, 9, 2000, 0), 0, 0.4);
             Gate(s, 0.05, 0.2);
             return Finish(s, 0.5);
         });
