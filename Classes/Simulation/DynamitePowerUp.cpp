@@ -136,11 +136,15 @@ void DynamitePowerUp::FireOrIceDeactivated(PowerUp* powerUp)
 
 void DynamitePowerUp::Activated()
 {
-    if (count > 0)
+    if (count <= 0)
+    {
+        return;
+    }
+    if (owner != nullptr)
     {
         owner->SetOnlyIdle(true);
-        Raise(this, "Activated");
     }
+    Raise(this, "Activated");
 }
 
 void DynamitePowerUp::Deactivated()
@@ -150,7 +154,10 @@ void DynamitePowerUp::Deactivated()
         return;
     }
     Raise(this, "Deactivated");
-    owner->SetOnlyIdle(false);
+    if (owner != nullptr)
+    {
+        owner->SetOnlyIdle(false);
+    }
 }
 
 void DynamitePowerUp::Combine(PowerUp* other)

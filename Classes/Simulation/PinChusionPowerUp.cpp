@@ -99,6 +99,9 @@ void PinChusionPowerUp::Combine(PowerUp* other)
 {
     if (other->GetType() == PowerUpPinCushion)
     {
+        // Only an active pin cushion releases its pin at a shot: one that gives way lets go
+        // now, or the fish would stay pinned for the rest of the level.
+        Release();
         Deactivate(false);
     }
 }

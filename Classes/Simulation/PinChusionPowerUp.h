@@ -47,7 +47,7 @@ protected:
     // A shot releases the pin; the pin cushion ends at the shot after its last turn.
     void TurnStarted() override;
     void TurnEnded() override { SetCount(count - 1); }
-    // An older pin cushion gives way to a newer one.
+    // An older pin cushion gives way to a newer one, releasing its pin.
     void Combine(PowerUp* other) override;
 
 private:

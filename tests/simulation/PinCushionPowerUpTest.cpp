@@ -218,6 +218,24 @@ TEST_F(PinCushionTest, AMulliganPinsTheFishAgainAtItsStart)
     EXPECT_EQ(JointCount(simulation.GetWorld()), 0);
 }
 
+TEST_F(PinCushionTest, APinCushionGivingWayToANewerOneLetsTheFishGo)
+{
+    Build(Orvane::BlockGlass, true, 0.2f);
+    Frames(30);
+    ASSERT_TRUE(pin->SpikesStuck());
+    PinChusionPowerUp newer(simulation.GetContacter());
+    newer.Activate(fish.get());
+    std::vector<Orvane::PowerUp*> list{pin.get(), &newer};
+    for (Orvane::PowerUp* powerUp : list)
+    {
+        powerUp->CombinePowerUp(list);
+    }
+    EXPECT_FALSE(pin->IsActive());
+    EXPECT_TRUE(newer.IsActive());
+    EXPECT_FALSE(pin->SpikesStuck());
+    EXPECT_EQ(JointCount(simulation.GetWorld()), 0);
+}
+
 TEST_F(PinCushionTest, APinDestroyedWithItsBlockIsForgotten)
 {
     Build(Orvane::BlockGlass, true, 0.2f);
