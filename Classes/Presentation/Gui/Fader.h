@@ -32,8 +32,8 @@ public:
     void StopFade();
 
     bool IsFading() const { return fading; }
-    // Elapsed over duration, not clamped.
-    float GetProgress() const { return elapsed / duration; }
+    // Elapsed over duration, not clamped; 1 for a fade of no time.
+    float GetProgress() const { return duration > 0.0f ? elapsed / duration : 1.0f; }
     float GetOpacity() const { return GetColor().a; }
 
 private:
