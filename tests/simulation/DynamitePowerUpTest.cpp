@@ -207,6 +207,40 @@ TEST_F(DynamiteTest, BlastsAtOnceNotAgainWithinAQuarterSecondAndHopsOnTheLastSti
     dynamite->Exploded.UnHook(&counter, &EventCounter::Exploded);
 }
 
+// The same in the running world: the fish lands on the floor and keeps resting on it, so every
+// step reports a contact.
+TEST_F(DynamiteTest, ALandingFishGoesOffOnItsOwnContacts)
+{
+    fish.SetPosition(b2Vec2(0.0f, 3.0f));
+    fish.SetAwake(true);
+    auto* dynamite = PickUp<DynamitePowerUp>(2);
+    struct Timer
+    {
+        int frame = 0;
+        std::vector<int> blasts;
+        void Exploded(DynamitePowerUp*) { blasts.push_back(frame); }
+    } timer;
+    dynamite->Exploded.Hook(&timer, &Timer::Exploded);
+    for (; timer.frame < 90; ++timer.frame)
+    {
+        simulation.Update(FrameTime);
+        for (PowerUp* powerUp : list)
+        {
+            powerUp->Update(FrameTime);
+        }
+    }
+    ASSERT_EQ(timer.blasts.size(), 2u);
+    // The fall from 3 units takes some 0.6 s; the next blast waits a quarter second, counted
+    // down by frames.
+    EXPECT_GE(timer.blasts[0], 25);
+    EXPECT_LE(timer.blasts[0], 45);
+    const int gap = timer.blasts[1] - timer.blasts[0];
+    EXPECT_GE(gap, 15);
+    EXPECT_LE(gap, 16);
+    EXPECT_TRUE(dynamite->GetIsDetonated());
+    dynamite->Exploded.UnHook(&timer, &Timer::Exploded);
+}
+
 TEST_F(DynamiteTest, CarriedIceMakesStoneBrittleAtOnceAndOnlyOnce)
 {
     Block* stone = AddBlock(b2Vec2(5.0f, 0.5f), Orvane::BlockStone);
