@@ -215,6 +215,22 @@ TEST_F(GuiGridListTest, ClearItemsHandsThemBack)
     EXPECT_FALSE(list->IsDragging());
 }
 
+TEST_F(GuiGridListTest, EasesAtOneSpeedAfterAResetAndDropsDeletedItems)
+{
+    gui.Tap(Point(335, 200)); // the right arrow starts the easing
+    list->Reset();
+    list->MoveScreens(1);
+    gui.Frame(1.0f / 60.0f);
+    // One easing step per frame: 1 - 0.0005^(1/60) of the way.
+    EXPECT_NEAR(list->GetView(), 1.0f - std::pow(0.0005f, 1.0f / 60.0f), 1e-4f);
+
+    delete items[9];
+    items.pop_back();
+    gui.Frame();
+    EXPECT_EQ(list->GetPageCount(), 1);
+    EXPECT_EQ(list->GetLayer()->ChildrenCount(), 9);
+}
+
 TEST(GuiGridListShapeTest, NoCellsOrPagesWithoutWidthPageNothing)
 {
     GuiTestScene gui;

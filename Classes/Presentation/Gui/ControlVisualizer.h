@@ -38,8 +38,6 @@ public:
     void RotationChanged(Gui::Control* control);
     void AnchorChanged(Gui::Control* control);
 
-    bool HasVisual() const { return visual != nullptr; }
-
 private:
     void CreateVisual(Gui::Control* control);
     void DeleteVisual(Gui::Control* control);

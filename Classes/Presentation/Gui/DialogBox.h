@@ -45,7 +45,6 @@ public:
     void Show(const std::string& title, const std::string& leftText, const std::string& rightText,
               const std::string& panelImage, const std::string& message);
     void Hide();
-    bool IsShown() const { return shown; }
 
     void OkButtonClicked(Gui::ControlEvent* e);
     void CancelButtonClicked(Gui::ControlEvent* e);

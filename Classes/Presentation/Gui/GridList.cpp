@@ -21,6 +21,7 @@ GridList::GridList(int columns, int rows, engine::Size screenSize)
     : screenSize(screenSize), columns(columns), rows(rows)
 {
     layer = new Gui::Control(this);
+    layer->ChildRemoved.Hook(this, &GridList::ItemLeftLayer);
     SizeChanged.Hook(this, &GridList::OnResized);
     Down.Hook(this, &GridList::OnDown);
     leftArrow = new OpacityButton(this, engine::Point(), engine::Size(10.0f, 10.0f));
@@ -36,6 +37,7 @@ GridList::GridList(int columns, int rows, engine::Size screenSize)
 
 GridList::~GridList()
 {
+    layer->ChildRemoved.UnHook(this, &GridList::ItemLeftLayer);
     Detach();
 }
 
@@ -44,7 +46,6 @@ void GridList::Reset()
     dragTouch = 0;
     dragging = false;
     Up.UnHook(this, &GridList::OnUp);
-    scrollHooked = false;
     SetActiveScreen(0);
     moved = false;
     target = 0.0f;
@@ -66,6 +67,12 @@ void GridList::RemoveItem(Gui::Control* item)
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
     item->SetParent(nullptr);
     item->Click.UnHook(this, &GridList::ItemWasClicked);
+    SetDirty();
+}
+
+void GridList::ItemLeftLayer(Gui::Control* item)
+{
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
     SetDirty();
 }
 
@@ -188,7 +195,6 @@ void GridList::OnDown(Gui::ControlEvent* e)
     dragTouch = e->touchId;
     dragging = true;
     dragStartTouch = p;
-    dragStartLayer = layer->WorldToLocal(p);
     lastTouch = p;
     HookScrolling();
     Up.Hook(this, &GridList::OnUp);
@@ -198,16 +204,13 @@ void GridList::OnDown(Gui::ControlEvent* e)
 
 void GridList::HookScrolling()
 {
-    if (!scrollHooked)
-    {
-        Updated.Hook(this, &GridList::Scrolling);
-        scrollHooked = true;
-    }
+    // Exactly one hook, however often the drag or an arrow asks.
+    Updated.UnHook(this, &GridList::Scrolling);
+    Updated.Hook(this, &GridList::Scrolling);
 }
 
 void GridList::Scrolling(Gui::ControlEvent* e)
 {
-    scrollHooked = true;
     if (pageCount <= 1)
     {
         return;
@@ -248,7 +251,6 @@ void GridList::Scrolling(Gui::ControlEvent* e)
         if (std::fabs(view - target) < 0.001f)
         {
             Updated.UnHook(this, &GridList::Scrolling);
-            scrollHooked = false;
             view = target;
             return;
         }

@@ -14,7 +14,8 @@ class OpacityButton;
 // the two arrows turn one page each; a row of dots shows the active page. An item's click is
 // raised as ItemClicked unless the pages were moving or an arrow lay under the point. The list
 // must sit in a tree whose root is a GUI root, which it asks where the dragging finger is.
-// Without cells per page, or with pages of no width, nothing pages or drags.
+// Without cells per page nothing is laid out; pages of no width do not follow a drag. An item
+// its owner deletes while it is in the list leaves the list.
 class GridList : public Gui::Control
 {
 public:
@@ -57,6 +58,8 @@ public:
     static bool ControlHasThisAsParent(const Gui::Control* c, const Gui::Control* p);
 
 private:
+    // An item deleted by its owner while still in the list leaves the list too.
+    void ItemLeftLayer(Gui::Control* item);
     void HookScrolling();
     // Whether a control above the list, not inside it, lies topmost under p.
     bool CoveredAt(engine::Point p, std::vector<Gui::Control*>& under);
@@ -71,9 +74,7 @@ private:
     float spacePercentage = 0.5f;
     int dragTouch = 0;
     bool dragging = false;
-    engine::Point dragStartLayer;
     engine::Point lastTouch;
-    bool scrollHooked = false;
     int activeScreen = 0;
     std::vector<Gui::Control*> dots;
     bool moved = false;
