@@ -1,6 +1,10 @@
 #include "Simulation/Mulligan.h"
+#include "Simulation/DynamitePowerUp.h"
+#include "Simulation/FirePowerUp.h"
 #include "Simulation/Fish.h"
 #include "Simulation/GameStats.h"
+#include "Simulation/IcePowerUp.h"
+#include "Simulation/Item.h"
 #include "Simulation/MulliganManager.h"
 #include "Simulation/Simulation.h"
 
@@ -13,6 +17,8 @@
 using Orvane::Fish;
 using Orvane::GameStats;
 using Orvane::Mulligan;
+using Orvane::MulliganManager;
+using Orvane::PowerUp;
 using Orvane::Logic::Simulation;
 
 namespace
@@ -25,47 +31,28 @@ std::string Text(const b2Vec2& p)
     return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
 }
 
-// Stands for a power-up as the mulligan sees it: type, uses, activity and its mulligan data.
-class TestPowerUp
+// A pin cushion stand-in whose mulligan data is a label (the real one needs a pinned fish); it
+// writes down what the mulligan asks of it.
+class LabelPowerUp : public PowerUp
 {
 public:
-    enum PowerUpType
+    LabelPowerUp(std::string label, Journal* journal) : label(std::move(label)), journal(journal)
     {
-        Fire = 0,
-        PinCushion = 1,
-        Dynamite = 2,
-        Ice = 3
-    };
-
-    TestPowerUp(PowerUpType type, int count, Journal* journal)
-        : type(type), count(count), journal(journal)
-    {
+        count = 3;
     }
 
-    bool IsActive() const { return active; }
-    PowerUpType GetType() const { return type; }
-    int GetCount() const { return count; }
-    void* GetMulliganData() const { return data; }
-    void Deactivate(bool levelEnd)
+    bool IsAlive() const override { return active; }
+    PowerUpType GetType() const override { return PowerUpPinCushion; }
+    void Clear() override { journal->push_back(label + " Clear"); }
+    void* GetMulliganData() override { return &label; }
+    void UseMulliganData(void* data, const b2Vec2& fishStart) override
     {
-        journal->push_back(Name() + " Deactivate" + (levelEnd ? " at level end" : ""));
-        active = false;
-    }
-    void Clear() { journal->push_back(Name() + " Clear"); }
-    // The data is a label, written into the journal.
-    void UseMulliganData(void* mulliganData, const b2Vec2& fishStart)
-    {
-        const std::string label =
-            mulliganData != nullptr ? *static_cast<std::string*>(mulliganData) : "null";
-        journal->push_back(Name() + " UseMulliganData " + label + " at " + Text(fishStart));
+        const std::string given = data != nullptr ? *static_cast<std::string*>(data) : "null";
+        journal->push_back(label + " UseMulliganData " + given + " at " + Text(fishStart));
     }
 
-    std::string Name() const;
-
-    PowerUpType type = Fire;
-    int count = 0;
-    bool active = true;
-    std::string* data = nullptr;
+private:
+    std::string label;
     Journal* journal = nullptr;
 };
 
@@ -76,44 +63,61 @@ public:
     explicit TestItem(Journal* journal) : journal(journal) {}
     void MulliganRemember() override { journal->push_back("Item MulliganRemember"); }
     void MulliganUse() override { journal->push_back("Item MulliganUse"); }
+
+private:
     Journal* journal = nullptr;
 };
-
-class TestCamera
-{
-public:
-    explicit TestCamera(Journal* journal) : journal(journal) {}
-    void Center(const b2Vec2& p) { journal->push_back("Camera Center " + Text(p)); }
-    void ResetSmoothness() { journal->push_back("Camera ResetSmoothness"); }
-    Journal* journal = nullptr;
-};
-
-using MulliganManager = Orvane::MulliganManager<TestPowerUp, TestCamera>;
-
-std::string TestPowerUp::Name() const
-{
-    return MulliganManager::Type2String(type) + std::string(" ") + std::to_string(count);
-}
 
 // Stands where the game screen stands: a real world with the fish, the game state, the lists
-// of power-ups and items, and the re-creation of power-ups that a mulligan asks for.
+// of power-ups and items, the view, and the making of power-ups as a pick-up or a mulligan
+// asks for them.
 class MulliganTest : public ::testing::Test
 {
 protected:
-    MulliganTest() : fish(b2Vec2(5.0f, 5.0f), 1.3f), item(&journal), camera(&journal)
+    MulliganTest() : fish(b2Vec2(5.0f, 5.0f), 1.3f), item(&journal)
     {
         simulation.AddObject(&fish);
         items.push_back(&item);
-        manager.Init(&stats, &fish, &powerUps, &items, &camera);
+        manager.Init(&stats, &fish, &powerUps, &items,
+                     [this](const b2Vec2& p) { journal.push_back("View " + Text(p)); });
         manager.CreatePowerup.Hook(this, &MulliganTest::CreatePowerup);
         stats.TailsChanged.Hook(this, &MulliganTest::TailsChanged);
+        stats.PowerUpPickedUp.Hook(this, &MulliganTest::PickedUp);
     }
 
-    TestPowerUp* Add(TestPowerUp::PowerUpType type, int count)
+    // A new power-up of the type for the fish, combined with the others as the scene does.
+    PowerUp* Add(PowerUp::PowerUpType type, int count = -1)
     {
-        owned.push_back(std::make_unique<TestPowerUp>(type, count, &journal));
-        powerUps.push_back(owned.back().get());
-        return owned.back().get();
+        std::unique_ptr<PowerUp> made;
+        switch (type)
+        {
+        case PowerUp::PowerUpFire:
+            made = std::make_unique<Orvane::FirePowerUp>(simulation.GetContacter());
+            break;
+        case PowerUp::PowerUpIce:
+            made = std::make_unique<Orvane::IcePowerUp>(simulation.GetContacter());
+            break;
+        case PowerUp::PowerUpDynamite:
+            made = std::make_unique<Orvane::DynamitePowerUp>(simulation.GetContacter());
+            break;
+        case PowerUp::PowerUpPinCushion:
+            made = std::make_unique<LabelPowerUp>("pin " + std::to_string(owned.size()), &journal);
+            break;
+        }
+        PowerUp* powerUp = made.get();
+        owned.push_back(std::move(made));
+        if (count >= 0)
+        {
+            powerUp->SetCount(count);
+        }
+        powerUp->Activate(&fish);
+        powerUp->PowerUpDeactivated.Hook(this, &MulliganTest::Deactivated);
+        powerUps.push_back(powerUp);
+        for (PowerUp* each : std::vector<PowerUp*>(powerUps))
+        {
+            each->CombinePowerUp(powerUps);
+        }
+        return powerUp;
     }
 
     void CreatePowerup(MulliganManager::PowerUpEvent* event)
@@ -121,9 +125,17 @@ protected:
         journal.push_back("CreatePowerup " +
                           std::string(MulliganManager::Type2String(event->type)) + " " +
                           std::to_string(event->count));
-        Add(event->type, event->count);
+        stats.PowerupPickedUp(nullptr, Add(event->type, event->count));
     }
 
+    void Deactivated(PowerUp* p)
+    {
+        journal.push_back(std::string("Deactivated ") + MulliganManager::Type2String(p->GetType()));
+    }
+    void PickedUp(PowerUp* p)
+    {
+        journal.push_back(std::string("PickedUp ") + MulliganManager::Type2String(p->GetType()));
+    }
     void TailsChanged(GameStats* s) { journal.push_back("Tails " + std::to_string(s->GetTails())); }
 
     // The fish flies off somewhere else during the shot.
@@ -133,16 +145,23 @@ protected:
         fish.Body()->SetLinearVelocity(b2Vec2(7.0f, -2.0f));
     }
 
+    // Uses the mulligan and returns what it printed.
+    std::string UseMulligan()
+    {
+        testing::internal::CaptureStdout();
+        stats.UseMulligan();
+        return testing::internal::GetCapturedStdout();
+    }
+
     Journal journal;
     Simulation simulation;
     Fish fish;
     GameStats stats;
-    std::vector<std::unique_ptr<TestPowerUp>> owned;
-    std::vector<TestPowerUp*> powerUps;
     TestItem item;
     std::vector<Orvane::Item*> items;
-    TestCamera camera;
     MulliganManager manager;
+    std::vector<std::unique_ptr<PowerUp>> owned;
+    std::vector<PowerUp*> powerUps;
 };
 
 TEST(MulliganStockTest, ThreeUsesWhileAllowedThenNothing)
@@ -186,43 +205,63 @@ TEST(MulliganStockTest, ThreeUsesWhileAllowedThenNothing)
     EXPECT_FALSE(mulligan.Allowed());
 }
 
-TEST_F(MulliganTest, RestoresTheShotInOrder)
+TEST_F(MulliganTest, SpentAndPickedUpPowerUpsComeBackWithTheLargerCount)
 {
     stats.Reset(4, nullptr, nullptr);
-    std::string stick = "the first stick";
-    TestPowerUp* dynamite = Add(TestPowerUp::Dynamite, 1);
-    dynamite->data = &stick;
+    PowerUp* dynamite = Add(PowerUp::PowerUpDynamite);
+    ASSERT_EQ(dynamite->GetCount(), 1);
 
     stats.StartTurn();
     stats.UseTail();
     // The stick goes off and a fire is picked up during the shot.
-    dynamite->count = 0;
-    dynamite->active = false;
-    Add(TestPowerUp::Fire, 2);
+    dynamite->SetCount(0);
+    dynamite->Deactivate(false);
+    Add(PowerUp::PowerUpFire);
     Fly();
     stats.TurnCompleted(false, false);
     journal.clear();
 
-    testing::internal::CaptureStdout();
-    stats.UseMulligan();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = UseMulligan();
 
-    EXPECT_EQ(journal, (Journal{"Dynamite 0 Deactivate", "Dynamite 0 Clear", "Fire 2 Deactivate",
-                                "Fire 2 Clear", "CreatePowerup Fire 2", "CreatePowerup Dynamite 1",
-                                "Item MulliganUse", "Tails 4", "Fire 2 UseMulliganData null at 5,5",
-                                "Dynamite 1 UseMulliganData the first stick at 5,5",
-                                "Camera Center 5,5", "Camera ResetSmoothness"}));
-    // The re-created power-ups are active, in the list after the old ones.
-    ASSERT_EQ(powerUps.size(), 4u);
-    EXPECT_TRUE(powerUps[2]->IsActive());
-    EXPECT_TRUE(powerUps[3]->IsActive());
+    EXPECT_EQ(journal, (Journal{"Deactivated Fire", "CreatePowerup Fire 2", "PickedUp Fire",
+                                "CreatePowerup Dynamite 1", "PickedUp Dynamite", "Item MulliganUse",
+                                "Tails 4", "View 5,5"}));
     EXPECT_EQ(printed, "\nSTARTING MULLIGAN \nStart of turn:Dynamite : 1 \nEnd of turn:Fire : 2 \n"
                        "Result:Fire : 2 \nDynamite : 1 \n");
+    ASSERT_EQ(powerUps.size(), 4u);
+    EXPECT_FALSE(powerUps[0]->IsActive());
+    EXPECT_FALSE(powerUps[1]->IsActive());
+    EXPECT_EQ(powerUps[2]->GetType(), PowerUp::PowerUpFire);
+    EXPECT_EQ(powerUps[2]->GetCount(), 2);
+    EXPECT_EQ(powerUps[3]->GetType(), PowerUp::PowerUpDynamite);
+    EXPECT_EQ(powerUps[3]->GetCount(), 1);
+    for (size_t i = 2; i < 4; ++i)
+    {
+        EXPECT_TRUE(powerUps[i]->IsActive());
+        EXPECT_EQ(powerUps[i]->GetOwner(), &fish);
+    }
     EXPECT_FLOAT_EQ(fish.GetPosition().x, 5.0f);
     EXPECT_FLOAT_EQ(fish.GetPosition().y, 5.0f);
     EXPECT_FLOAT_EQ(fish.Body()->GetLinearVelocity().x, 0.0f);
     EXPECT_FLOAT_EQ(fish.Body()->GetLinearVelocity().y, 0.0f);
     EXPECT_EQ(stats.GetMulligan()->GetCount(), 2);
+}
+
+TEST_F(MulliganTest, EveryPowerUpIsClearedAndTheNewOneGetsTheDataOfTheTurnStart)
+{
+    stats.Reset(4, nullptr, nullptr);
+    Add(PowerUp::PowerUpPinCushion);
+    stats.StartTurn();
+    stats.UseTail();
+    stats.TurnCompleted(false, false);
+    journal.clear();
+
+    UseMulligan();
+
+    EXPECT_EQ(journal,
+              (Journal{"Deactivated Pin Cushion", "pin 0 Clear", "CreatePowerup Pin Cushion 3",
+                       "PickedUp Pin Cushion", "Item MulliganUse", "Tails 4",
+                       "pin 1 UseMulliganData pin 0 at 5,5", "View 5,5"}));
 }
 
 TEST_F(MulliganTest, TheShotsTailComesBackAndPickedUpTailsStay)
@@ -246,9 +285,7 @@ TEST_F(MulliganTest, TheShotsTailComesBackAndPickedUpTailsStay)
         }
         stats.TurnCompleted(false, false);
 
-        testing::internal::CaptureStdout();
-        stats.UseMulligan();
-        testing::internal::GetCapturedStdout();
+        UseMulligan();
 
         EXPECT_EQ(stats.GetTails(), c.tailsAfter);
     }
@@ -257,7 +294,7 @@ TEST_F(MulliganTest, TheShotsTailComesBackAndPickedUpTailsStay)
 TEST_F(MulliganTest, AFishInABowlSpendsTheMulliganAndRestoresNothing)
 {
     stats.Reset(4, nullptr, nullptr);
-    Add(TestPowerUp::Ice, 2);
+    PowerUp* ice = Add(PowerUp::PowerUpIce);
     stats.StartTurn();
     stats.UseTail();
     Fly();
@@ -265,13 +302,12 @@ TEST_F(MulliganTest, AFishInABowlSpendsTheMulliganAndRestoresNothing)
     stats.TurnCompleted(false, true);
     journal.clear();
 
-    testing::internal::CaptureStdout();
-    stats.UseMulligan();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(UseMulligan(), "");
 
     EXPECT_EQ(stats.GetMulligan()->GetCount(), 2);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(powerUps.size(), 1u);
+    EXPECT_TRUE(ice->IsActive());
     EXPECT_EQ(stats.GetTails(), 3);
     EXPECT_FLOAT_EQ(fish.GetPosition().x, 20.0f);
 }
@@ -279,8 +315,7 @@ TEST_F(MulliganTest, AFishInABowlSpendsTheMulliganAndRestoresNothing)
 TEST_F(MulliganTest, TurnStartLetsItemsRememberAndSnapshotsOnlyActivePowerUps)
 {
     stats.Reset(4, nullptr, nullptr);
-    TestPowerUp* spent = Add(TestPowerUp::Fire, 0);
-    spent->active = false;
+    Add(PowerUp::PowerUpFire)->Deactivate(false);
     journal.clear();
 
     stats.StartTurn();
@@ -288,10 +323,7 @@ TEST_F(MulliganTest, TurnStartLetsItemsRememberAndSnapshotsOnlyActivePowerUps)
     stats.UseTail();
     stats.TurnCompleted(false, false);
 
-    testing::internal::CaptureStdout();
-    stats.UseMulligan();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\nSTARTING MULLIGAN \nStart of turn:End of turn:");
+    EXPECT_EQ(UseMulligan(), "\nSTARTING MULLIGAN \nStart of turn:End of turn:");
     EXPECT_EQ(powerUps.size(), 1u);
 }
 
