@@ -180,6 +180,13 @@ TEST_F(GuiVisualizerTest, TextureControlReplacesItsImage)
     EXPECT_FLOAT_EQ(sprite->ScaleX(), 4.0f);
     EXPECT_TRUE(sprite->HasTexCoords()); // the coordinates given before still apply
 
+    // All zero restores the image's own coordinates only for the next image.
+    picture->SetTextureCoords(Point(), Point(), Point(), Point());
+    EXPECT_TRUE(sprite->HasTexCoords());
+    picture->SetTexture("First.png");
+    sprite = static_cast<const engine::Sprite*>(gui.device->Children()[1]->Children().at(0));
+    EXPECT_FALSE(sprite->HasTexCoords());
+
     picture->SetTexture("");
     EXPECT_EQ(gui.device->Children().size(), atlasChildren);
 
