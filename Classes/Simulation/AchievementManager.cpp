@@ -1,6 +1,9 @@
 #include "Simulation/AchievementManager.h"
 
+#include "Simulation/DynamitePowerUp.h"
+#include "Simulation/FirePowerUp.h"
 #include "Simulation/GameStats.h"
+#include "Simulation/IcePowerUp.h"
 #include "Simulation/Item.h"
 #include "Simulation/Level.h"
 #include "Simulation/SlotMachine.h"
@@ -18,6 +21,11 @@ AchievementManager::AchievementManager(PlayerData* profile, LevelManager* levels
 
 AchievementManager::~AchievementManager()
 {
+    for (PowerUp* powerUp : powerUps)
+    {
+        UnhookPowerUp(powerUp);
+    }
+    powerUps.clear();
     if (gameStats != nullptr && levels != nullptr)
     {
         levels->ThreeStarLevelCountChanged.UnHook(this, &AchievementManager::CheckForSuperStars);
@@ -39,6 +47,7 @@ void AchievementManager::Init(GameStats* stats)
     stats->GameOver.Hook(this, &AchievementManager::HoleInOneCheck);
     stats->GameOver.Hook(this, &AchievementManager::StarFishCheck);
     stats->CashedOut.Hook(this, &AchievementManager::CheckForThreeOfAKind);
+    stats->PowerUpPickedUp.Hook(this, &AchievementManager::PowerUpPickedUp);
 }
 
 void AchievementManager::Reset()
@@ -88,6 +97,69 @@ void AchievementManager::CheckForThreeOfAKind(GameStats* stats)
         return;
     }
     CheckCashOut(machine->GetKind(), first->GetType());
+}
+
+void AchievementManager::PowerUpPickedUp(PowerUp* powerUp)
+{
+    if (powerUp == nullptr)
+    {
+        return;
+    }
+    if (powerUps.insert(powerUp).second)
+    {
+        powerUp->Deleting.Hook(this, &AchievementManager::PowerUpDeleting);
+        if (auto* dynamite = dynamic_cast<DynamitePowerUp*>(powerUp))
+        {
+            dynamite->Exploded.Hook(this, &AchievementManager::DynamiteExploded);
+        }
+        else if (auto* ice = dynamic_cast<IcePowerUp*>(powerUp))
+        {
+            ice->FreezableAdded.Hook(this, &AchievementManager::FreezableAdded);
+        }
+        else if (auto* fire = dynamic_cast<FirePowerUp*>(powerUp))
+        {
+            fire->FlammableAdded.Hook(this, &AchievementManager::FlammableAdded);
+        }
+    }
+    CheckPickUp(static_cast<int>(powerUp->GetCombined().size()));
+}
+
+void AchievementManager::DynamiteExploded(DynamitePowerUp*)
+{
+    CountDynamiteBlast();
+}
+
+void AchievementManager::FlammableAdded(IFlammable*)
+{
+    CountIgnition();
+}
+
+void AchievementManager::FreezableAdded(IFreezable*)
+{
+    CountFreeze();
+}
+
+void AchievementManager::PowerUpDeleting(PowerUp* powerUp)
+{
+    // The power-up is half gone: its events drop their subscriptions themselves.
+    powerUps.erase(powerUp);
+}
+
+void AchievementManager::UnhookPowerUp(PowerUp* powerUp)
+{
+    powerUp->Deleting.UnHook(this, &AchievementManager::PowerUpDeleting);
+    if (auto* dynamite = dynamic_cast<DynamitePowerUp*>(powerUp))
+    {
+        dynamite->Exploded.UnHook(this, &AchievementManager::DynamiteExploded);
+    }
+    else if (auto* ice = dynamic_cast<IcePowerUp*>(powerUp))
+    {
+        ice->FreezableAdded.UnHook(this, &AchievementManager::FreezableAdded);
+    }
+    else if (auto* fire = dynamic_cast<FirePowerUp*>(powerUp))
+    {
+        fire->FlammableAdded.UnHook(this, &AchievementManager::FlammableAdded);
+    }
 }
 
 void AchievementManager::HookEnabled(Item*)

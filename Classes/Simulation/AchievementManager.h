@@ -5,13 +5,18 @@
 #include "Simulation/PlayerData.h"
 #include "Simulation/Toy.h"
 
+#include <set>
 #include <string>
 
 namespace Orvane
 {
 
+class DynamitePowerUp;
 class GameStats;
+class IFlammable;
+class IFreezable;
 class Item;
+class PowerUp;
 
 // Decides, for one game screen, when the player has earned one of the host's achievements and
 // sends its identifier through the profile; it also asks for the rating prompt after the sixth
@@ -19,10 +24,11 @@ class Item;
 // holding the fish) belong to one level attempt and start at 0 at every Reset. An identifier may
 // be sent more than once.
 //
-// The manager follows the game state of its screen, the hooks of the level being played and
-// the level manager's three-star count. The game screen deletes its game state and levels
-// before the manager, and their events drop the manager's subscriptions with them; the level
-// manager outlives it, so the manager unhooks itself from there when it is destroyed.
+// The manager follows the game state of its screen, the hooks of the level being played, the
+// power-ups the game state reports and the level manager's three-star count. The game screen
+// deletes its game state and levels before the manager, and their events drop the manager's
+// subscriptions with them. Power-ups tell the manager when they are deleted; the manager
+// unhooks itself from those still alive and from the level manager when it is destroyed.
 class AchievementManager
 {
 public:
@@ -50,6 +56,12 @@ public:
     void CheckForThreeOfAKind(GameStats* stats);
     void HookEnabled(Item* item);
     void HookDisabled(Item* item);
+    // Follows the new power-up's blasts, ignitions or freezes (once per power-up), then
+    // applies the combination rule.
+    void PowerUpPickedUp(PowerUp* powerUp);
+    void DynamiteExploded(DynamitePowerUp* dynamite);
+    void FlammableAdded(IFlammable* flammable);
+    void FreezableAdded(IFreezable* freezable);
 
     // The three-star count over all chapters has changed: exactly 10 and exactly 30 earn.
     void CheckForSuperStars(LevelManager* levels);
@@ -84,6 +96,10 @@ public:
     static const char* ThreeOfAKindId(ORVToyType type);
 
 private:
+    // A followed power-up is being deleted: forget it.
+    void PowerUpDeleting(PowerUp* powerUp);
+    void UnhookPowerUp(PowerUp* powerUp);
+
     PlayerData* profile = nullptr;
     LevelManager* levels = nullptr;
     GameStats* gameStats = nullptr;
@@ -91,6 +107,8 @@ private:
     int ignitions = 0;
     int freezes = 0;
     int hooksHolding = 0;
+    // The power-ups followed and not yet deleted.
+    std::set<PowerUp*> powerUps;
 };
 
 } // namespace Orvane

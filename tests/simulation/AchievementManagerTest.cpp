@@ -1,11 +1,16 @@
 #include "Simulation/AchievementManager.h"
+#include "Simulation/DynamitePowerUp.h"
+#include "Simulation/FirePowerUp.h"
 #include "Simulation/GameStats.h"
+#include "Simulation/IcePowerUp.h"
 #include "Simulation/Item.h"
 #include "Simulation/ItemFactory.h"
 #include "Simulation/Level.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/LevelManager.h"
+#include "Simulation/PinChusionPowerUp.h"
 #include "Simulation/PlayerData.h"
+#include "Simulation/SimulationContacter.h"
 #include "Simulation/SlotMachine.h"
 #include "Simulation/Toy.h"
 #include "engine/base/Files.h"
@@ -28,6 +33,7 @@ using Orvane::LevelChapter;
 using Orvane::LevelManager;
 using Orvane::ORVToyType;
 using Orvane::PlayerData;
+using Orvane::PowerUp;
 using Orvane::Toy;
 
 namespace
@@ -371,6 +377,113 @@ TEST_F(AchievementManagerTest, EveryHookOfTheLevelIsFollowedOnce)
     items[3]->HookEnabled.Invoke(items[3]);
     EXPECT_EQ(achievements.GetHooksHolding(), 3);
     EXPECT_EQ(Take(), Ids{});
+}
+
+// Power-ups as the game state reports them, made over a contacter of their own (no world).
+class AchievementPowerUpTest : public AchievementManagerTest
+{
+protected:
+    AchievementPowerUpTest()
+    {
+        achievements.Init(&stats);
+        stats.Reset(5, nullptr, nullptr);
+        // Points are allowed once a shot is fired; power-ups are reported only then.
+        stats.UseTail();
+    }
+
+    SimulationContacter contacter;
+};
+
+TEST_F(AchievementPowerUpTest, EachPowerUpIsFollowedOnce)
+{
+    Orvane::DynamitePowerUp dynamite(&contacter);
+    Orvane::FirePowerUp fire(&contacter);
+    Orvane::IcePowerUp ice(&contacter);
+    stats.PowerupPickedUp(nullptr, &dynamite);
+    stats.PowerupPickedUp(nullptr, &dynamite);
+    stats.PowerupPickedUp(nullptr, &fire);
+    stats.PowerupPickedUp(nullptr, &ice);
+    EXPECT_EQ(Take(), Ids{});
+
+    std::vector<int> blastsSent;
+    for (int i = 1; i <= 4; ++i)
+    {
+        dynamite.Exploded.Invoke(&dynamite);
+        if (!Take().empty())
+        {
+            blastsSent.push_back(i);
+        }
+    }
+    EXPECT_EQ(blastsSent, std::vector<int>{3});
+    for (int i = 0; i < 74; ++i)
+    {
+        fire.FlammableAdded.Invoke(nullptr);
+    }
+    EXPECT_EQ(Take(), Ids{});
+    EXPECT_EQ(achievements.GetIgnitions(), 74);
+    fire.FlammableAdded.Invoke(nullptr);
+    EXPECT_EQ(Take(), Ids{"1834"});
+    for (int i = 0; i < 50; ++i)
+    {
+        ice.FreezableAdded.Invoke(nullptr);
+    }
+    EXPECT_EQ(Take(), Ids{"1833"});
+    EXPECT_EQ(achievements.GetFreezes(), 50);
+}
+
+TEST_F(AchievementPowerUpTest, APowerUpCombinedWithTwoOthersEarns)
+{
+    Orvane::DynamitePowerUp dynamite(&contacter);
+    Orvane::FirePowerUp fire(&contacter);
+    Orvane::IcePowerUp ice(&contacter);
+    fire.Activate(nullptr);
+    dynamite.Activate(nullptr);
+    const std::vector<PowerUp*> carried = {&fire, &ice, &dynamite};
+
+    dynamite.CombinePowerUp(carried);
+    ASSERT_EQ(dynamite.GetCombined().size(), 1u);
+    stats.PowerupPickedUp(nullptr, &dynamite);
+    EXPECT_EQ(Take(), Ids{});
+
+    ice.Activate(nullptr);
+    ice.CombinePowerUp(carried);
+    ASSERT_EQ(ice.GetCombined().size(), 2u);
+    stats.PowerupPickedUp(nullptr, &ice);
+    EXPECT_EQ(Take(), Ids{"1832"});
+}
+
+TEST_F(AchievementPowerUpTest, PowerUpsAndTheManagerMayGoInEitherOrder)
+{
+    auto dynamite = std::make_unique<Orvane::DynamitePowerUp>(&contacter);
+    auto ice = std::make_unique<Orvane::IcePowerUp>(&contacter);
+    // A screen of its own, so the fixture's manager hears none of it.
+    GameStats screenStats;
+    screenStats.Reset(5, nullptr, nullptr);
+    screenStats.UseTail();
+    auto screen = std::make_unique<AchievementManager>(&profile, &levels);
+    screen->Init(&screenStats);
+    screenStats.PowerupPickedUp(nullptr, dynamite.get());
+    screenStats.PowerupPickedUp(nullptr, ice.get());
+
+    // A power-up deleted first is forgotten; a new one is followed even at the same address.
+    ice.reset();
+    ice = std::make_unique<Orvane::IcePowerUp>(&contacter);
+    screenStats.PowerupPickedUp(nullptr, ice.get());
+    for (int i = 0; i < 50; ++i)
+    {
+        ice->FreezableAdded.Invoke(nullptr);
+    }
+    EXPECT_EQ(Take(), Ids{"1833"});
+
+    // The manager deleted first leaves nothing behind in the power-ups it followed.
+    screen.reset();
+    for (int i = 0; i < 3; ++i)
+    {
+        dynamite->Exploded.Invoke(dynamite.get());
+    }
+    ice->FreezableAdded.Invoke(nullptr);
+    EXPECT_EQ(Take(), Ids{});
+    EXPECT_FALSE(dynamite->Exploded.AnyHooked());
 }
 
 } // namespace
