@@ -137,6 +137,34 @@ TEST_F(ComboManagerTest, AMissingOrBrokenFileIsLoggedAndAddsNothing)
     EXPECT_EQ(multiplier, 2);
 }
 
+TEST_F(ComboManagerTest, TheGamesOwnFileGivesNamesForEveryCashOut)
+{
+    engine::Files::SetAssetRoots({});
+    ComboManager combos;
+    combos.LoadXml("ComboDefinitions.xml");
+
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(combos.GetCombos().empty());
+    EXPECT_FALSE(combos.GetDefaultName().empty());
+    EXPECT_FALSE(combos.GetTwoOfAKindName().empty());
+    EXPECT_FALSE(combos.GetThreeOfAKindName().empty());
+    for (const ComboInfo& combo : combos.GetCombos())
+    {
+        SCOPED_TRACE(combo.name);
+        EXPECT_FALSE(combo.name.empty());
+        for (const std::string* toy : {&combo.first, &combo.second, &combo.third})
+        {
+            // Every toy a combination names is one of the seven.
+            bool known = toy->empty();
+            for (int type = Orvane::ToyBall; type <= Orvane::ToyTeddy; ++type)
+            {
+                known = known || *toy == ComboManager::ToyName(static_cast<ORVToyType>(type));
+            }
+            EXPECT_TRUE(known) << *toy;
+        }
+    }
+}
+
 TEST_F(ComboManagerTest, TheGameSharesOneTable)
 {
     EXPECT_EQ(ComboManager::Instance(), ComboManager::Instance());
