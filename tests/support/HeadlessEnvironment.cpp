@@ -1,6 +1,8 @@
 // Linked into every test program: tests run headless unless the caller says otherwise, with
 // an offscreen GL surface and a silent audio device, and the process-wide user defaults live in
-// a temporary folder of their own instead of the player's.
+// a temporary folder of their own instead of the player's. The software GL driver draws on the
+// calling thread: with its worker threads alive at exit, the leak checker can crash while it
+// stops them.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +17,7 @@ public:
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("LP_NUM_THREADS", "0", 0);
         if (std::getenv("ORVANE_DATA_DIR") == nullptr)
         {
             std::string pattern =
