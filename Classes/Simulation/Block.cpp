@@ -132,11 +132,7 @@ bool Block::Poke()
 
 b2AABB Block::GetBoundingBox() const
 {
-    const b2Vec2 position = GetPosition();
-    b2AABB box;
-    box.lowerBound = b2Vec2(position.x - size.x * 0.5f, position.y - size.y * 0.5f);
-    box.upperBound = b2Vec2(position.x + size.x * 0.5f, position.y + size.y * 0.5f);
-    return box;
+    return BoxAroundPosition(size);
 }
 
 void Block::ImpulseContact(Logic::SimulationObject* /*other*/, float impulse,

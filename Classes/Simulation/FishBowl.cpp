@@ -96,11 +96,7 @@ void FishBowl::InitPhysicsProperties()
 
 b2AABB FishBowl::GetBoundingBox() const
 {
-    const b2Vec2 position = GetPosition();
-    b2AABB box;
-    box.lowerBound = position - 0.5f * size;
-    box.upperBound = position + 0.5f * size;
-    return box;
+    return BoxAroundPosition(size);
 }
 
 bool FishBowl::IsInside(const b2Vec2& worldPoint) const

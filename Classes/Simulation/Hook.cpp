@@ -44,15 +44,7 @@ b2BodyDef Hook::Link::BodyDef(bool first, const b2Vec2& position)
 
 void Hook::Link::AddFixture() const
 {
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    fixture.density = 0.3f;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.0f;
-    body->CreateFixture(&fixture);
+    AddBoxFixture(body, size, 0.3f, true);
 }
 
 Hook::~Hook()
@@ -97,15 +89,7 @@ void Hook::InitPhysicsProperties()
     const float angle = body->GetAngle();
     size = b2Vec2(HookWidth, HookHeight);
 
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    fixture.density = 0.5f;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.0f;
-    body->CreateFixture(&fixture);
+    AddBoxFixture(body, size, 0.5f, true);
 
     const b2Vec2 rope = end - anchor;
     const float length = rope.Length();

@@ -71,24 +71,12 @@ void Item::Kill()
 
 b2AABB Item::GetBoundingBox() const
 {
-    const b2Vec2 position = GetPosition();
-    const b2Vec2 half(size.x * 0.5f, size.y * 0.5f);
-    b2AABB box;
-    box.lowerBound = position - half;
-    box.upperBound = position + half;
-    return box;
+    return BoxAroundPosition(size);
 }
 
 void Item::InitPhysicsProperties()
 {
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 1.0f;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.0f;
-    body->CreateFixture(&fixture);
+    AddBoxFixture(body, size, 1.0f, false);
 }
 
 float Item::ForceMultiplier() const

@@ -62,25 +62,12 @@ void PowerUpBlock::PickUp()
 
 b2AABB PowerUpBlock::GetBoundingBox() const
 {
-    const b2Vec2 position = GetPosition();
-    const b2Vec2 half(size.x * 0.5f, size.y * 0.5f);
-    b2AABB box;
-    box.lowerBound = position - half;
-    box.upperBound = position + half;
-    return box;
+    return BoxAroundPosition(size);
 }
 
 void PowerUpBlock::InitPhysicsProperties()
 {
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    fixture.density = 1.0f;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.0f;
-    body->CreateFixture(&fixture);
+    AddBoxFixture(body, size, 1.0f, true);
     body->SetGravityScale(0.0f);
 }
 

@@ -13,6 +13,29 @@ b2AABB SimulationObject::GetBoundingBox() const
     return box;
 }
 
+b2AABB SimulationObject::BoxAroundPosition(const b2Vec2& size) const
+{
+    const b2Vec2 position = GetPosition();
+    const b2Vec2 half(size.x * 0.5f, size.y * 0.5f);
+    b2AABB box;
+    box.lowerBound = position - half;
+    box.upperBound = position + half;
+    return box;
+}
+
+void SimulationObject::AddBoxFixture(b2Body* body, const b2Vec2& size, float density, bool isSensor)
+{
+    b2PolygonShape box;
+    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = isSensor;
+    fixture.density = density;
+    fixture.friction = 0.5f;
+    fixture.restitution = 0.0f;
+    body->CreateFixture(&fixture);
+}
+
 void SimulationObject::BeginContact(SimulationObject* /*other*/) {}
 
 void SimulationObject::EndContact(SimulationObject* /*other*/) {}

@@ -109,6 +109,12 @@ public:
     bool isFishBowl = false;
 
 protected:
+    // The box of the given size centred on the position, ignoring rotation.
+    b2AABB BoxAroundPosition(const b2Vec2& size) const;
+    // Gives body one box fixture of the given size centred on its origin, with friction 0.5,
+    // restitution 0 and the default filter.
+    static void AddBoxFixture(b2Body* body, const b2Vec2& size, float density, bool isSensor);
+
     b2Body* body = nullptr;
     b2BodyDef bodyDefinition;
     bool physicsDisabled = false;
