@@ -23,25 +23,16 @@ GuiSystem::~GuiSystem()
 
 void GuiSystem::InputBegan(const engine::TouchSet& set)
 {
-    if (!GetEnabled())
-    {
-        return;
-    }
-    for (engine::Touch* t : set)
-    {
-        if (t == nullptr)
-        {
-            break;
-        }
-        const int i = t->Id();
-        if (i >= 0 && i < TouchCount)
-        {
-            touches[static_cast<std::size_t>(i)]->Down(this, t);
-        }
-    }
+    ForEachSlot(set, [this](InputTouch& slot, engine::Touch* t) { slot.Down(this, t); });
 }
 
 void GuiSystem::InputEnded(const engine::TouchSet& set)
+{
+    ForEachSlot(set, [this](InputTouch& slot, engine::Touch*) { slot.Up(this); });
+}
+
+void GuiSystem::ForEachSlot(const engine::TouchSet& set,
+                            const std::function<void(InputTouch&, engine::Touch*)>& action)
 {
     if (!GetEnabled())
     {
@@ -56,7 +47,7 @@ void GuiSystem::InputEnded(const engine::TouchSet& set)
         const int i = t->Id();
         if (i >= 0 && i < TouchCount)
         {
-            touches[static_cast<std::size_t>(i)]->Up(this);
+            action(*touches[static_cast<std::size_t>(i)], t);
         }
     }
 }

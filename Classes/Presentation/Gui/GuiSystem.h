@@ -5,6 +5,7 @@
 #include "engine/Touch.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Orvane
@@ -33,6 +34,10 @@ public:
     void RemovedThis(Control* c) override;
 
 private:
+    // Hands each touch of the set, up to the first null, with its slot to action; touches with
+    // identifiers outside 0..19 are skipped, and nothing happens while the root is disabled.
+    void ForEachSlot(const engine::TouchSet& set,
+                     const std::function<void(InputTouch&, engine::Touch*)>& action);
     void Forget(Control* c);
 
     std::array<std::unique_ptr<InputTouch>, TouchCount> touches;
