@@ -43,31 +43,6 @@ void BaseControlVisualizer::DestroySprite()
     }
 }
 
-void BaseControlVisualizer::PositionChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetPosition(control->GetGlobalPosition());
-    }
-}
-
-void BaseControlVisualizer::SizeChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetScaleX(SizeRatio(control->GetSize().width, rectangle.size.width));
-        sprite->SetScaleY(SizeRatio(control->GetSize().height, rectangle.size.height));
-    }
-}
-
-void BaseControlVisualizer::VisibleChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetVisible(control->GetGlobalVisible());
-    }
-}
-
 void BaseControlVisualizer::DesignChanged(Gui::Control* control)
 {
     if (sprite == nullptr)
@@ -77,32 +52,6 @@ void BaseControlVisualizer::DesignChanged(Gui::Control* control)
     rectangle = texture->GetTextureRectangle(control->GetDesign().c_str());
     sprite->SetTextureRect(rectangle);
     SizeChanged(control);
-}
-
-void BaseControlVisualizer::ColorChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        const Gui::Control::Color& c = control->GetColor();
-        sprite->SetColor(engine::Color3(ColorByte(c.r), ColorByte(c.g), ColorByte(c.b)));
-        sprite->SetOpacity(ColorByte(c.a));
-    }
-}
-
-void BaseControlVisualizer::RotationChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetRotation(control->GetRotation());
-    }
-}
-
-void BaseControlVisualizer::AnchorChanged(Gui::Control* control)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetAnchorPoint(control->GetAnchor());
-    }
 }
 
 } // namespace Rendering

@@ -11,7 +11,7 @@ namespace Orvane
 namespace Rendering
 {
 
-TextureControlVisualizer::TextureControlVisualizer() = default;
+TextureControlVisualizer::TextureControlVisualizer() : SpriteControlVisualizer(engine::Rect()) {}
 
 TextureControlVisualizer::~TextureControlVisualizer()
 {
@@ -81,58 +81,6 @@ void TextureControlVisualizer::TextureCoordsChanged(Gui::TextureControl* c)
             sprite->SetTexCoords(coords[0], coords[1], coords[2], coords[3]);
             return;
         }
-    }
-}
-
-void TextureControlVisualizer::PositionChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetPosition(c->GetGlobalPosition());
-    }
-}
-
-void TextureControlVisualizer::SizeChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetScaleX(SizeRatio(c->GetSize().width, rectangle.size.width));
-        sprite->SetScaleY(SizeRatio(c->GetSize().height, rectangle.size.height));
-    }
-}
-
-void TextureControlVisualizer::VisibleChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetVisible(c->GetGlobalVisible());
-    }
-}
-
-void TextureControlVisualizer::ColorChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        const Gui::Control::Color& color = c->GetColor();
-        sprite->SetColor(
-            engine::Color3(ColorByte(color.r), ColorByte(color.g), ColorByte(color.b)));
-        sprite->SetOpacity(ColorByte(color.a));
-    }
-}
-
-void TextureControlVisualizer::RotationChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetRotation(c->GetRotation());
-    }
-}
-
-void TextureControlVisualizer::AnchorChanged(Gui::Control* c)
-{
-    if (sprite != nullptr)
-    {
-        sprite->SetAnchorPoint(c->GetAnchor());
     }
 }
 

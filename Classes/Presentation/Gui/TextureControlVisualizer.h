@@ -1,14 +1,8 @@
 #pragma once
 
-#include "Presentation/Gui/IControlVisualizer.h"
-#include "engine/Rect.h"
+#include "Presentation/Gui/SpriteControlVisualizer.h"
 
 #include <memory>
-
-namespace engine
-{
-class Sprite;
-} // namespace engine
 
 namespace Orvane
 {
@@ -26,7 +20,7 @@ class Texture;
 // The visual of a texture control: its image in a texture of its own on the render root of
 // the "Atlas" texture, at the control's texture z order, as one sprite. A new image replaces
 // texture and sprite; an empty name leaves none. Without an "Atlas" texture nothing is shown.
-class TextureControlVisualizer : public IControlVisualizer
+class TextureControlVisualizer : public SpriteControlVisualizer
 {
 public:
     TextureControlVisualizer();
@@ -36,13 +30,7 @@ public:
 
     void InitVisualizer(TextureManager* textures, Gui::Control* control) override;
     void DestroyVisualizer(TextureManager* textures, Gui::Control* control) override;
-    void PositionChanged(Gui::Control* control) override;
-    void SizeChanged(Gui::Control* control) override;
-    void VisibleChanged(Gui::Control* control) override;
     void DesignChanged(Gui::Control*) override {}
-    void ColorChanged(Gui::Control* control) override;
-    void RotationChanged(Gui::Control* control) override;
-    void AnchorChanged(Gui::Control* control) override;
 
     void TextureChanged(Gui::TextureControl* control);
     void TextureCoordsChanged(Gui::TextureControl* control);
@@ -53,8 +41,6 @@ private:
     GraphicsDevice* device = nullptr;
     Gui::TextureControl* control = nullptr;
     std::unique_ptr<Texture> texture;
-    engine::Rect rectangle;
-    engine::Sprite* sprite = nullptr;
 };
 
 } // namespace Rendering
