@@ -1,10 +1,8 @@
 #include "Simulation/LevelManager.h"
 #include "Core/IUserDefaults.h"
-#include "Simulation/EngineUserDefaults.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/LevelInfo.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +14,9 @@
 #include <string>
 #include <vector>
 
-using Orvane::EngineUserDefaults;
+#include "LogRecorder.h"
+#include "StoredProgressTest.h"
+
 using Orvane::IUserDefaults;
 using Orvane::LevelChapter;
 using Orvane::LevelInfo;
@@ -25,68 +25,11 @@ using Orvane::LevelManager;
 namespace
 {
 
-// The engine's store with every write counted, so a test can tell that nothing was written.
-class CountingStore : public EngineUserDefaults
-{
-public:
-    using EngineUserDefaults::EngineUserDefaults;
-
-    void SetBool(const std::string& key, bool value) override
-    {
-        ++writes;
-        EngineUserDefaults::SetBool(key, value);
-    }
-    void SetInt(const std::string& key, int value) override
-    {
-        ++writes;
-        EngineUserDefaults::SetInt(key, value);
-    }
-
-    int writes = 0;
-};
-
-// Level lists and level files in a fresh asset folder, progress in a real store in a fresh
-// data folder. Restart flushes the store and opens it again, as a new process would.
-class LevelManagerTest : public ::testing::Test
+// Level lists and level files in the fresh asset folder, progress in the real store; the log is
+// captured.
+class LevelManagerTest : public StoredProgressTest
 {
 protected:
-    LevelManagerTest()
-    {
-        const std::string base = std::filesystem::temp_directory_path() / "orvane-progress-";
-        char assetPattern[256];
-        char dataPattern[256];
-        std::snprintf(assetPattern, sizeof assetPattern, "%sassets-XXXXXX", base.c_str());
-        std::snprintf(dataPattern, sizeof dataPattern, "%sdata-XXXXXX", base.c_str());
-        assets = ::mkdtemp(assetPattern);
-        dataFolder = ::mkdtemp(dataPattern);
-        engine::Files::SetAssetRoots({assets});
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
-                                    const std::string& text) { log.push_back(text); });
-        Restart();
-    }
-
-    ~LevelManagerTest() override
-    {
-        IUserDefaults::SetInstance(nullptr);
-        engine::Log::SetSink(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(assets);
-        std::filesystem::remove_all(dataFolder);
-    }
-
-    void Restart()
-    {
-        if (store != nullptr)
-        {
-            ASSERT_TRUE(store->Flush());
-        }
-        IUserDefaults::SetInstance(nullptr);
-        game.reset();
-        store = std::make_unique<engine::UserDefaults>(dataFolder);
-        game = std::make_unique<CountingStore>(*store);
-        IUserDefaults::SetInstance(game.get());
-    }
-
     // Forgets everything stored, as on a fresh install.
     void ClearStore()
     {
@@ -148,23 +91,7 @@ protected:
         }
     }
 
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-        {
-            if (line.find(text) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string assets;
-    std::string dataFolder;
-    std::unique_ptr<engine::UserDefaults> store;
-    std::unique_ptr<CountingStore> game;
-    std::vector<std::string> log;
+    LogRecorder log;
 };
 
 struct ListCase
@@ -265,18 +192,18 @@ TEST_F(LevelManagerTest, KeysAreTheFileNameWithoutItsExtension)
 TEST_F(LevelManagerTest, RecordsSharingKeysAreLogged)
 {
     auto first = std::make_unique<LevelInfo>("levels/a.xml", true);
-    EXPECT_FALSE(Logged("shares its stored keys"));
+    EXPECT_FALSE(log.Logged("shares its stored keys"));
     {
         LevelInfo sameFile("levels/a.xml", false);
-        EXPECT_TRUE(Logged("level levels/a.xml shares its stored keys"));
+        EXPECT_TRUE(log.Logged("level levels/a.xml shares its stored keys"));
     }
-    log.clear();
+    log.lines.clear();
     LevelInfo otherExtension("levels/a.txt", false);
-    EXPECT_TRUE(Logged("level levels/a.txt shares its stored keys"));
-    log.clear();
+    EXPECT_TRUE(log.Logged("level levels/a.txt shares its stored keys"));
+    log.lines.clear();
     first.reset();
     LevelInfo other("levels/b.xml", false);
-    EXPECT_FALSE(Logged("shares its stored keys"));
+    EXPECT_FALSE(log.Logged("shares its stored keys"));
 }
 
 TEST_F(LevelManagerTest, ProgressSurvivesARestartOfTheStoreAndOfEveryObject)

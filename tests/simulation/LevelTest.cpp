@@ -20,6 +20,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include "LogRecorder.h"
+
 using Orvane::Block;
 using Orvane::FishBowl;
 using Orvane::ItemFactory;
@@ -43,8 +45,6 @@ protected:
         engine::Files::SetAssetRoots({folder.string()});
         debugWasEnabled = engine::Log::IsDebugEnabled();
         engine::Log::SetDebugEnabled(true);
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
-                                    const std::string& text) { log.push_back(text); });
         ItemFactory::SetItemMaker(
             [this](const ItemFactory::ItemDefinition& definition)
             {
@@ -63,7 +63,6 @@ protected:
     {
         ItemFactory::SetItemMaker(nullptr);
         ItemFactory::SetPickUpMaker(nullptr);
-        engine::Log::SetSink(nullptr);
         engine::Log::SetDebugEnabled(debugWasEnabled);
         engine::Files::SetAssetRoots({});
         std::filesystem::remove_all(folder);
@@ -87,7 +86,7 @@ protected:
     std::vector<std::string> ReaderLog() const
     {
         std::vector<std::string> lines;
-        for (const std::string& line : log)
+        for (const std::string& line : log.lines)
         {
             if (line.rfind("Level", 0) == 0 || line.rfind("Starting", 0) == 0)
             {
@@ -97,21 +96,9 @@ protected:
         return lines;
     }
 
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-        {
-            if (line.find(text) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
     std::filesystem::path folder;
     bool debugWasEnabled = true;
-    std::vector<std::string> log;
+    LogRecorder log;
     std::vector<ItemFactory::ItemDefinition> itemDefinitions;
     std::vector<ItemFactory::PickUpDefinition> pickUpDefinitions;
 };
@@ -503,7 +490,7 @@ TEST_F(LevelTest, MissingAndEmptyFilesGiveTheEmptyLevel)
     for (const char* name : {"absent.xml", "empty.xml"})
     {
         SCOPED_TRACE(name);
-        log.clear();
+        log.lines.clear();
         const Level level(name);
         EXPECT_EQ(level.GetCeiling(), nullptr);
         EXPECT_TRUE(level.GetBlocks().empty());
@@ -547,14 +534,14 @@ TEST_F(LevelTest, MalformedFileIsLoggedAndGivesNoObjects)
     for (const char* text : files)
     {
         SCOPED_TRACE(text);
-        log.clear();
+        log.lines.clear();
         const std::unique_ptr<Level> level = Load(text);
         EXPECT_TRUE(level->GetBlocks().empty());
         EXPECT_EQ(level->GetShots(), 100);
         // The file was read, so the level still gets its ceiling.
         EXPECT_NE(level->GetCeiling(), nullptr);
-        EXPECT_TRUE(Logged("Level could not be parsed : " + PathOf("level.xml") + " ("));
-        EXPECT_FALSE(Logged("succesfully"));
+        EXPECT_TRUE(log.Logged("Level could not be parsed : " + PathOf("level.xml") + " ("));
+        EXPECT_FALSE(log.Logged("succesfully"));
     }
 }
 
@@ -597,14 +584,14 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
     EXPECT_NEAR(itemDefinitions[0].size.y, -2.0f, tolerance);
     EXPECT_EQ(itemDefinitions[1].type, 1);
 
-    EXPECT_TRUE(Logged("Level skips the Block at (10, 20) of size (0, 0)"));
-    EXPECT_TRUE(Logged("Level skips the Toy"));
-    EXPECT_TRUE(Logged("Level skips the Powerup"));
-    EXPECT_TRUE(Logged("Level skips the Item at (2, 2) of size (1, 0): the hook's rope has no "
-                       "length"));
+    EXPECT_TRUE(log.Logged("Level skips the Block at (10, 20) of size (0, 0)"));
+    EXPECT_TRUE(log.Logged("Level skips the Toy"));
+    EXPECT_TRUE(log.Logged("Level skips the Powerup"));
+    EXPECT_TRUE(log.Logged("Level skips the Item at (2, 2) of size (1, 0): the hook's rope has no "
+                           "length"));
     // Far beyond any room Box2D's geometry breaks down, static or not.
-    EXPECT_TRUE(Logged("Level skips the Block at (10, 1) of size (200000, 2): it lies beyond"));
-    EXPECT_TRUE(Logged("Level skips the FishBowl at (6.66667e+35, 0)"));
+    EXPECT_TRUE(log.Logged("Level skips the Block at (10, 1) of size (200000, 2): it lies beyond"));
+    EXPECT_TRUE(log.Logged("Level skips the FishBowl at (6.66667e+35, 0)"));
 
     // What was kept builds and runs in a world.
     RunInWorld(*level, 30);
@@ -633,7 +620,7 @@ TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
     EXPECT_NE(dynamic_cast<Orvane::Hook*>(items[0]), nullptr);
     auto* cracker = dynamic_cast<Orvane::FireCracker*>(items[1]);
     ASSERT_NE(cracker, nullptr);
-    EXPECT_TRUE(Logged("Level was succesfully loaded : "));
+    EXPECT_TRUE(log.Logged("Level was succesfully loaded : "));
 
     RunInWorld(level, 300);
     for (const Block* block : level.GetBlocks())

@@ -1,6 +1,4 @@
 #include "Simulation/PlayerData.h"
-#include "Core/IUserDefaults.h"
-#include "Simulation/EngineUserDefaults.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/LevelInfo.h"
 #include "Simulation/LevelManager.h"
@@ -17,8 +15,8 @@
 #include <string>
 #include <vector>
 
-using Orvane::EngineUserDefaults;
-using Orvane::IUserDefaults;
+#include "StoredProgressTest.h"
+
 using Orvane::LevelChapter;
 using Orvane::LevelInfo;
 using Orvane::LevelManager;
@@ -28,64 +26,10 @@ using Orvane::PlayerData;
 namespace
 {
 
-// The engine's store with every write counted.
-class CountingStore : public EngineUserDefaults
-{
-public:
-    using EngineUserDefaults::EngineUserDefaults;
-
-    void SetBool(const std::string& key, bool value) override
-    {
-        ++writes;
-        EngineUserDefaults::SetBool(key, value);
-    }
-    void SetInt(const std::string& key, int value) override
-    {
-        ++writes;
-        EngineUserDefaults::SetInt(key, value);
-    }
-
-    int writes = 0;
-};
-
-// A real store in a fresh folder, opened again by Restart as a new process would; level lists
-// in a fresh asset folder.
-class PlayerDataTest : public ::testing::Test
+// Profiles over the real store; level lists in the fresh asset folder.
+class PlayerDataTest : public StoredProgressTest
 {
 protected:
-    PlayerDataTest()
-    {
-        std::string dataPattern =
-            (std::filesystem::temp_directory_path() / "orvane-profile-XXXXXX").string();
-        std::string assetPattern =
-            (std::filesystem::temp_directory_path() / "orvane-profile-assets-XXXXXX").string();
-        dataFolder = ::mkdtemp(dataPattern.data());
-        assets = ::mkdtemp(assetPattern.data());
-        engine::Files::SetAssetRoots({assets});
-        Restart();
-    }
-
-    ~PlayerDataTest() override
-    {
-        IUserDefaults::SetInstance(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::remove_all(assets);
-    }
-
-    void Restart()
-    {
-        if (store != nullptr)
-        {
-            ASSERT_TRUE(store->Flush());
-        }
-        IUserDefaults::SetInstance(nullptr);
-        game.reset();
-        store = std::make_unique<engine::UserDefaults>(dataFolder);
-        game = std::make_unique<CountingStore>(*store);
-        IUserDefaults::SetInstance(game.get());
-    }
-
     // A manager with the chapters and level counts given, read from written lists.
     std::unique_ptr<LevelManager> MakeLevels(const std::vector<int>& levelCounts)
     {
@@ -109,11 +53,6 @@ protected:
         }
         return manager;
     }
-
-    std::string dataFolder;
-    std::string assets;
-    std::unique_ptr<engine::UserDefaults> store;
-    std::unique_ptr<CountingStore> game;
 };
 
 // Counts the events of a profile and keeps their payloads.

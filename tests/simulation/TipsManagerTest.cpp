@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "LogRecorder.h"
+
 using Orvane::LevelChapter;
 using Orvane::TipInfo;
 using Orvane::TipsManager;
@@ -28,13 +30,10 @@ protected:
             (std::filesystem::temp_directory_path() / "orvane-tips-XXXXXX").string();
         assets = ::mkdtemp(pattern.data());
         engine::Files::SetAssetRoots({assets});
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
-                                    const std::string& text) { log.push_back(text); });
     }
 
     ~TipsManagerTest() override
     {
-        engine::Log::SetSink(nullptr);
         engine::Files::SetAssetRoots({});
         std::filesystem::remove_all(assets);
     }
@@ -75,20 +74,8 @@ protected:
         return flags;
     }
 
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-        {
-            if (line.find(text) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
     std::string assets;
-    std::vector<std::string> log;
+    LogRecorder log;
 };
 
 TEST_F(TipsManagerTest, TipsAreReadAtAnyDepthAndSorted)
@@ -137,7 +124,7 @@ TEST_F(TipsManagerTest, AMissingOrBrokenFileGivesNoTips)
     TipsManager missing;
     missing.LoadXml("Tips.xml");
     EXPECT_TRUE(missing.GetTips().empty());
-    EXPECT_FALSE(Logged("could not be read"));
+    EXPECT_FALSE(log.Logged("could not be read"));
     EXPECT_EQ(missing.GetCurrent().name, "");
     EXPECT_EQ(missing.GetNext().name, "");
 
@@ -145,7 +132,7 @@ TEST_F(TipsManagerTest, AMissingOrBrokenFileGivesNoTips)
     TipsManager broken;
     broken.LoadXml("Tips.xml");
     EXPECT_TRUE(broken.GetTips().empty());
-    EXPECT_TRUE(Logged("Tips.xml could not be read"));
+    EXPECT_TRUE(log.Logged("Tips.xml could not be read"));
 }
 
 TEST_F(TipsManagerTest, ANameWithCapitalsIsLoggedAndCannotBeAskedFor)
@@ -153,8 +140,8 @@ TEST_F(TipsManagerTest, ANameWithCapitalsIsLoggedAndCannotBeAskedFor)
     WriteTips(R"(<Tips><Tip name="pullZoom" chapter="2"/><Tip name="pullzoom"/></Tips>)");
     TipsManager tips;
     tips.LoadXml("Tips.xml");
-    EXPECT_TRUE(Logged("tip pullZoom has capital letters"));
-    EXPECT_FALSE(Logged("tip pullzoom"));
+    EXPECT_TRUE(log.Logged("tip pullZoom has capital letters"));
+    EXPECT_FALSE(log.Logged("tip pullzoom"));
 
     tips.SetTip("pullZoom");
     EXPECT_EQ(tips.GetCurrent().name, "pullzoom");
