@@ -18,15 +18,6 @@ const double HeadWidth = 1.7540984;
 const double Unit = 62;    // pixels per fish unit in the part pictures
 const double Line = 0.055; // outline width in fish units
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void Fill(cairo_t* cr, Rgb c)
 {
     SetColour(cr, c);
@@ -341,6 +332,16 @@ void TailPath(cairo_t* cr, double w, double h, double droop)
 
 } // namespace
 
+Face MakeFace(Eyes e, Mouth m, double look, double size)
+{
+    Face f;
+    f.eyes = e;
+    f.mouth = m;
+    f.lookX = look;
+    f.mouthSize = size;
+    return f;
+}
+
 FishColours NormalFish()
 {
     return {};
@@ -448,16 +449,6 @@ namespace
 Sprite HeadSprite(const std::string& name, Face f, FishColours c = NormalFish())
 {
     return {name, 109, 124, [f, c](cairo_t* cr, double w, double h) { DrawHead(cr, w, h, f, c); }};
-}
-
-Face MakeFace(Eyes e, Mouth m, double look = 0.3, double size = 0.5)
-{
-    Face f;
-    f.eyes = e;
-    f.mouth = m;
-    f.lookX = look;
-    f.mouthSize = size;
-    return f;
 }
 
 // The body seen while it flaps during a poke: the trunk, with the tail curled up or down.

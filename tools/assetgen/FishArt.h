@@ -45,6 +45,9 @@ struct Face
     bool sweat = false;
 };
 
+// A face with the given eyes and mouth, pupils at `look` and the mouth opened to `size`.
+Face MakeFace(Eyes e, Mouth m, double look = 0.3, double size = 0.5);
+
 struct FishColours
 {
     Rgb top = Hex(0xff9a3c);

@@ -15,15 +15,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void RoundButton(cairo_t* cr, double w, double h, Rgb colour)
 {
     double line = OutlineWidth(std::min(w, h));
@@ -177,16 +168,6 @@ void FishFrame(cairo_t* cr, double w, double h, const Face& face, double bodyLen
     cairo_translate(cr, (bodyLength + 1.3114754 - 1.7540984) / 2 * unit, 0);
     DrawWholeFish(cr, face, bodyLength, tailBend, unit, NormalFish());
     cairo_restore(cr);
-}
-
-Face MakeFace(Eyes e, Mouth m, double look = 0.3, double size = 0.5)
-{
-    Face f;
-    f.eyes = e;
-    f.mouth = m;
-    f.lookX = look;
-    f.mouthSize = size;
-    return f;
 }
 
 SpriteList FishFrames()

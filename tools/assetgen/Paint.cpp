@@ -14,6 +14,25 @@ namespace
 FT_Library library = nullptr;
 FT_Face face = nullptr;
 cairo_font_face_t* textFace = nullptr;
+
+// Fills the current path with a vertical gradient from `top` (at y0) to `bottom` (at y1); the
+// path is kept when `keepPath` is set.
+void GradientFill(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, bool keepPath)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, p);
+    if (keepPath)
+    {
+        cairo_fill_preserve(cr);
+    }
+    else
+    {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(p);
+}
 } // namespace
 
 Rgb Rgb::Lighter(double k) const
@@ -51,24 +70,23 @@ void SetColour(cairo_t* cr, Rgb c)
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+void Stroke(cairo_t* cr, double width, Rgb c)
+{
+    SetColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void FillGradient(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    GradientFill(cr, top, bottom, y0, y1, false);
 }
 
 void FillOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double line)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    GradientFill(cr, top, bottom, y0, y1, true);
     SetColour(cr, OutlineColour());
     cairo_set_line_width(cr, line);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

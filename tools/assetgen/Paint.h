@@ -30,6 +30,9 @@ double OutlineWidth(double shortSide);
 
 void SetColour(cairo_t* cr, Rgb c);
 
+// Strokes the current path in `c` with round caps and joins, and clears the path.
+void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour());
+
 // Fills the current path with a vertical gradient from `top` (at y0) to `bottom` (at y1),
 // strokes it with the outline colour and clears the path.
 void FillOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double line);

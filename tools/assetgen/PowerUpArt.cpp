@@ -13,15 +13,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // A tongue of flame standing on (cx, base), `height` tall; `phase` makes it flicker.
 void FlamePath(cairo_t* cr, double cx, double base, double width, double height, double phase)
 {

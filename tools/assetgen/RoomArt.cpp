@@ -14,15 +14,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // Draws `motif` at (x, y) and at its copies one picture away, so repeating pictures join.
 void Wrapped(double w, double h, double x, double y,
              const std::function<void(double, double)>& motif)
@@ -384,11 +375,6 @@ void FloorTop(cairo_t* cr, double w, double h, bool kitchen)
     cairo_move_to(cr, 0, h * 0.55);
     cairo_line_to(cr, w, h * 0.55);
     Stroke(cr, 3);
-}
-
-ImageFile Image(const std::string& file, int w, int h, bool opaque, DrawFunction draw)
-{
-    return {file, {file, w, h, std::move(draw)}, opaque};
 }
 
 } // namespace

@@ -15,25 +15,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-Face MakeFace(Eyes e, Mouth m, double look = 0.3, double size = 0.5)
-{
-    Face f;
-    f.eyes = e;
-    f.mouth = m;
-    f.lookX = look;
-    f.mouthSize = size;
-    return f;
-}
-
 void Fish(cairo_t* cr, double x, double y, double unit, const Face& f, double angle = 0,
           double body = 0.6721311)
 {
@@ -424,11 +405,6 @@ void QuitDialog(cairo_t* cr, double w, double h)
     CentredText(cr, "quit the game?", w / 2, h * 0.3,
                 FitTextSize(cr, "quit the game?", 58, w - 120), Hex(0xff7a1a), 8);
     Fish(cr, w / 2 + 20, h * 0.52, 24, MakeFace(Eyes::Half, Mouth::Frown, 0, 0.5));
-}
-
-ImageFile Image(const std::string& file, int w, int h, bool opaque, DrawFunction draw)
-{
-    return {file, {file, w, h, std::move(draw)}, opaque};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assetgen
@@ -30,11 +31,6 @@ inline void Append(SpriteList& to, SpriteList from)
     }
 }
 
-} // namespace assetgen
-
-namespace assetgen
-{
-
 // A picture written to a file of its own. Opaque pictures are written without alpha.
 struct ImageFile
 {
@@ -42,5 +38,11 @@ struct ImageFile
     Sprite picture;
     bool opaque = false;
 };
+
+// A picture of w x h pixels drawn by `draw`, written to `file` and named after it.
+inline ImageFile Image(const std::string& file, int w, int h, bool opaque, DrawFunction draw)
+{
+    return {file, {file, w, h, std::move(draw)}, opaque};
+}
 
 } // namespace assetgen

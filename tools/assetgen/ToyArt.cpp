@@ -12,15 +12,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void Dot(cairo_t* cr, double x, double y, double r, Rgb c)
 {
     Ellipse(cr, x, y, r, r);

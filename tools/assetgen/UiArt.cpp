@@ -13,15 +13,6 @@ namespace assetgen
 namespace
 {
 
-void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour())
-{
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // White symbol with a dark rim: the path is built by `path`, then stroked dark and filled white.
 void Symbol(cairo_t* cr, double line, const std::function<void()>& path, bool filled = true)
 {
