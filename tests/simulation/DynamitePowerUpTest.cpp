@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Core/EventHandlerBase.h"
 #include "Core/EventManager.h"
 #include "Simulation/Block.h"
 #include "Simulation/DynamitePowerUp.h"
@@ -16,6 +14,8 @@
 #include "Simulation/PinChusionPowerUp.h"
 #include "Simulation/PowerUpBlock.h"
 #include "Simulation/Simulation.h"
+
+#include "NamedJournal.h"
 
 using Orvane::Block;
 using Orvane::DynamitePowerUp;
@@ -27,24 +27,6 @@ namespace
 {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-// Writes "Type:Event" for every named event of the type it is registered under.
-class NamedJournal : public Orvane::Utils::EventHandlerBase
-{
-public:
-    NamedJournal(std::string type, std::vector<std::string>* journal)
-        : type(std::move(type)), journal(journal)
-    {
-    }
-    void Invoke(void* /*object*/, const char* eventName, void* /*data*/) override
-    {
-        journal->push_back(type + ":" + eventName);
-    }
-
-private:
-    std::string type;
-    std::vector<std::string>* journal;
-};
 
 // Counts the typed events a power-up raises.
 struct EventCounter

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "Core/EventHandlerBase.h"
 #include "Core/EventManager.h"
 #include "Simulation/Block.h"
 #include "Simulation/FirePowerUp.h"
@@ -15,6 +14,8 @@
 #include "Simulation/IcePowerUp.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/Toy.h"
+
+#include "NamedJournal.h"
 
 using Orvane::Block;
 using Orvane::FirePowerUp;
@@ -27,24 +28,6 @@ namespace
 {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-// Writes "Type:Event" for every named event of the type it is registered under.
-class NamedJournal : public Orvane::Utils::EventHandlerBase
-{
-public:
-    NamedJournal(std::string type, std::vector<std::string>* journal)
-        : type(std::move(type)), journal(journal)
-    {
-    }
-    void Invoke(void* /*object*/, const char* eventName, void* /*data*/) override
-    {
-        journal->push_back(type + ":" + eventName);
-    }
-
-private:
-    std::string type;
-    std::vector<std::string>* journal;
-};
 
 // A small static box that burns as told and writes down every Burn time it is given.
 class Kindling : public Orvane::Logic::SimulationObject

@@ -13,6 +13,8 @@
 #include "Simulation/Hook.h"
 #include "Simulation/Simulation.h"
 
+#include "JointCount.h"
+
 using Orvane::Fish;
 using Orvane::Hook;
 using Orvane::Item;
@@ -23,16 +25,6 @@ namespace
 {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-int JointCount(b2World* world)
-{
-    int count = 0;
-    for (b2Joint* joint = world->GetJointList(); joint != nullptr; joint = joint->GetNext())
-    {
-        ++count;
-    }
-    return count;
-}
 
 // Writes the hook's named events and typed events into one journal, in the order raised.
 class HookJournal : public Orvane::Utils::EventHandler<Item>

@@ -12,6 +12,8 @@
 #include "Simulation/PinChusionPowerUp.h"
 #include "Simulation/Simulation.h"
 
+#include "JointCount.h"
+
 using Orvane::Block;
 using Orvane::PinChusionPowerUp;
 
@@ -19,16 +21,6 @@ namespace
 {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-int JointCount(b2World* world)
-{
-    int count = 0;
-    for (b2Joint* joint = world->GetJointList(); joint != nullptr; joint = joint->GetNext())
-    {
-        ++count;
-    }
-    return count;
-}
 
 // Counts the pin cushion's "Hit".
 class HitCounter : public Orvane::Utils::EventHandlerBase

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/EventHandlerBase.h"
 #include "Core/EventManager.h"
 #include "Simulation/Block.h"
 #include "Simulation/DynamitePowerUp.h"
@@ -15,29 +14,13 @@
 #include "Simulation/PinChusionPowerUp.h"
 #include "Simulation/Simulation.h"
 
+#include "NamedJournal.h"
+
 using Orvane::DynamitePowerUp;
 using Orvane::PowerUp;
 
 namespace
 {
-
-// Writes "Type:Event" for every named event of the types it is registered under.
-class NamedJournal : public Orvane::Utils::EventHandlerBase
-{
-public:
-    NamedJournal(std::string type, std::vector<std::string>* journal)
-        : type(std::move(type)), journal(journal)
-    {
-    }
-    void Invoke(void* /*object*/, const char* eventName, void* /*data*/) override
-    {
-        journal->push_back(type + ":" + eventName);
-    }
-
-private:
-    std::string type;
-    std::vector<std::string>* journal;
-};
 
 // The fish resting on a static glass floor, and the game scene's list of power-ups with its
 // way of adding one: make it, give it a count when one is asked for, activate it with the
