@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/DatarizedRecord.h"
+
 using Orvane::Datarizer;
 using Orvane::IUserDefaults;
 
@@ -62,26 +64,7 @@ private:
     }
 };
 
-// An owner with one field of each kind, like the chapter and profile records.
-struct Record
-{
-    explicit Record(const std::string& prefix)
-    {
-        data.prefix = prefix;
-        data.Add("Unlocked", &unlocked);
-        data.Add("Stars", &stars);
-        data.Add("Score", &score);
-        data.Add("Ratio", &ratio);
-        data.Add("Name", &name);
-    }
-
-    bool unlocked = false;
-    int stars = 0;
-    int score = 0;
-    float ratio = 0.5f;
-    std::string name = "none";
-    Datarizer data;
-};
+using Record = DatarizedRecord;
 
 class DatarizerTest : public ::testing::Test
 {

@@ -10,33 +10,18 @@
 #include <memory>
 #include <string>
 
-using Orvane::Datarizer;
+#include "../support/DatarizedRecord.h"
+
 using Orvane::EngineUserDefaults;
 using Orvane::IUserDefaults;
 
 namespace
 {
 
-// A chapter-like record: a persisted flag, two counters, a ratio and a name.
-struct Progress
+// A chapter-like record, loaded from the store when it is made.
+struct Progress : DatarizedRecord
 {
-    explicit Progress(const std::string& prefix)
-    {
-        data.prefix = prefix;
-        data.Add("Unlocked", &unlocked);
-        data.Add("Stars", &stars);
-        data.Add("Score", &score);
-        data.Add("Ratio", &ratio);
-        data.Add("Name", &name);
-        data.Load();
-    }
-
-    bool unlocked = false;
-    int stars = 0;
-    int score = 0;
-    float ratio = 0.0f;
-    std::string name = "none";
-    Datarizer data;
+    explicit Progress(const std::string& prefix) : DatarizedRecord(prefix) { data.Load(); }
 };
 
 class DatarizerStoreTest : public ::testing::Test
