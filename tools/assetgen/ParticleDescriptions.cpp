@@ -15,6 +15,8 @@ struct Colour
 };
 
 // Emitter parameters in view points and seconds; angles in degrees counter-clockwise from +x.
+// The setters change one group of parameters and return the emitter, so that an effect reads
+// as one chain of the groups in which it differs from the defaults.
 struct Emitter
 {
     std::string file;
@@ -31,6 +33,67 @@ struct Emitter
     Colour startColour, startColourVariance{0, 0, 0, 0};
     Colour endColour{1, 1, 1, 0}, endColourVariance{0, 0, 0, 0};
     bool additive = false;
+
+    Emitter& Emission(double perSecond, int most)
+    {
+        rate = perSecond;
+        maxParticles = most;
+        return *this;
+    }
+    Emitter& Life(double seconds, double variance)
+    {
+        life = seconds;
+        lifeVariance = variance;
+        return *this;
+    }
+    Emitter& Speed(double value, double variance)
+    {
+        speed = value;
+        speedVariance = variance;
+        return *this;
+    }
+    Emitter& Angle(double degrees, double variance)
+    {
+        angle = degrees;
+        angleVariance = variance;
+        return *this;
+    }
+    Emitter& Gravity(double x, double y)
+    {
+        gravityX = x;
+        gravityY = y;
+        return *this;
+    }
+    // How far from the emitter particles start, in each direction.
+    Emitter& Spread(double x, double y)
+    {
+        positionVarianceX = x;
+        positionVarianceY = y;
+        return *this;
+    }
+    Emitter& Size(double start, double startVariance, double end)
+    {
+        startSize = start;
+        startSizeVariance = startVariance;
+        endSize = end;
+        return *this;
+    }
+    Emitter& Colours(Colour start, Colour end)
+    {
+        startColour = start;
+        endColour = end;
+        return *this;
+    }
+    Emitter& StartColourVariance(Colour variance)
+    {
+        startColourVariance = variance;
+        return *this;
+    }
+    Emitter& Additive()
+    {
+        additive = true;
+        return *this;
+    }
 };
 
 std::string Number(double v)
@@ -79,49 +142,44 @@ std::string Write(const Emitter& e)
     return s.str();
 }
 
-// Debris of a broken block or toy: a short burst thrown up and falling back.
-Emitter Debris(const std::string& file, Colour c, int count)
+// A short burst of `duration` seconds.
+Emitter Burst(const std::string& file, double duration)
 {
     Emitter e;
     e.file = file;
-    e.duration = 0.1;
-    e.rate = count * 10;
-    e.maxParticles = count;
-    e.life = 0.9;
-    e.speed = 180;
-    e.speedVariance = 80;
-    e.angle = 90;
-    e.angleVariance = 70;
-    e.gravityY = -900;
-    e.positionVarianceX = 12;
-    e.positionVarianceY = 12;
-    e.startSize = 14;
-    e.startSizeVariance = 6;
-    e.endSize = 9;
-    e.startColour = c;
-    e.startColourVariance = {0.08, 0.08, 0.08, 0};
-    e.endColour = {c.r, c.g, c.b, 0};
+    e.duration = duration;
     return e;
+}
+
+// Emits until removed.
+Emitter Continuous(const std::string& file)
+{
+    return Burst(file, -1);
+}
+
+// Debris of a broken block or toy: a short burst thrown up and falling back.
+Emitter Debris(const std::string& file, Colour c, int count)
+{
+    return Burst(file, 0.1)
+        .Emission(count * 10, count)
+        .Life(0.9, 0.2)
+        .Speed(180, 80)
+        .Angle(90, 70)
+        .Gravity(0, -900)
+        .Spread(12, 12)
+        .Size(14, 6, 9)
+        .Colours(c, {c.r, c.g, c.b, 0})
+        .StartColourVariance({0.08, 0.08, 0.08, 0});
 }
 
 Emitter Confetti(const std::string& file, Colour c)
 {
-    Emitter e = Debris(file, c, 30);
-    e.angleVariance = 180;
-    e.speed = 200;
-    e.gravityY = -400;
-    e.startSize = 16;
-    e.endSize = 4;
-    e.startColourVariance = {0.3, 0.3, 0.3, 0};
-    return e;
-}
-
-Emitter Continuous(const std::string& file)
-{
-    Emitter e;
-    e.file = file;
-    e.duration = -1;
-    return e;
+    return Debris(file, c, 30)
+        .Speed(200, 80)
+        .Angle(90, 180)
+        .Gravity(0, -400)
+        .Size(16, 6, 4)
+        .StartColourVariance({0.3, 0.3, 0.3, 0});
 }
 
 } // namespace
@@ -132,111 +190,64 @@ std::vector<std::pair<std::string, std::string>> ParticleDescriptions()
 
     for (int side = 0; side < 2; ++side)
     {
-        Emitter e = Continuous(side == 0 ? "tears_L_01.plist" : "tears_R_01.plist");
-        e.rate = 12;
-        e.maxParticles = 30;
-        e.life = 0.8;
-        e.speed = 60;
-        e.speedVariance = 15;
-        e.angle = side == 0 ? 150 : 30;
-        e.angleVariance = 15;
-        e.gravityY = -400;
-        e.positionVarianceX = 2;
-        e.positionVarianceY = 2;
-        e.startSize = 10;
-        e.startSizeVariance = 3;
-        e.endSize = 6;
-        e.startColour = {0.55, 0.8, 1, 1};
-        e.endColour = {0.55, 0.8, 1, 0};
-        all.push_back(e);
+        all.push_back(Continuous(side == 0 ? "tears_L_01.plist" : "tears_R_01.plist")
+                          .Emission(12, 30)
+                          .Life(0.8, 0.2)
+                          .Speed(60, 15)
+                          .Angle(side == 0 ? 150 : 30, 15)
+                          .Gravity(0, -400)
+                          .Spread(2, 2)
+                          .Size(10, 3, 6)
+                          .Colours({0.55, 0.8, 1, 1}, {0.55, 0.8, 1, 0}));
     }
-    {
-        Emitter e = Continuous("sleep_01.plist");
-        e.rate = 1.5;
-        e.maxParticles = 6;
-        e.life = 2;
-        e.lifeVariance = 0.3;
-        e.speed = 30;
-        e.speedVariance = 5;
-        e.angle = 70;
-        e.angleVariance = 15;
-        e.gravityX = 8;
-        e.gravityY = 0;
-        e.startSize = 10;
-        e.endSize = 28;
-        e.startColour = {0.9, 0.95, 1, 0.9};
-        e.endColour = {0.8, 0.9, 1, 0};
-        all.push_back(e);
-    }
-    {
-        Emitter e = Continuous("smoke_01.plist");
-        e.rate = 20;
-        e.maxParticles = 60;
-        e.life = 1.5;
-        e.speed = 40;
-        e.speedVariance = 10;
-        e.angleVariance = 20;
-        e.gravityY = 20;
-        e.positionVarianceX = 10;
-        e.startSize = 20;
-        e.startSizeVariance = 6;
-        e.endSize = 60;
-        e.startColour = {0.4, 0.4, 0.4, 0.6};
-        e.endColour = {0.5, 0.5, 0.5, 0};
-        all.push_back(e);
-    }
-    {
-        Emitter e = Continuous("fire_02.plist");
-        e.rate = 60;
-        e.maxParticles = 100;
-        e.life = 0.6;
-        e.speed = 60;
-        e.speedVariance = 20;
-        e.angleVariance = 15;
-        e.gravityY = 100;
-        e.positionVarianceX = 20;
-        e.positionVarianceY = 8;
-        e.startSize = 40;
-        e.startSizeVariance = 10;
-        e.endSize = 10;
-        e.startColour = {1, 0.6, 0.2, 0.9};
-        e.endColour = {1, 0.2, 0, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "stars_04.plist";
-        e.maxParticles = 20;
-        e.life = 0.8;
-        e.gravityY = -200;
-        e.startSize = 20;
-        e.startColour = {1, 0.95, 0.4, 1};
-        e.endColour = {1, 0.7, 0.2, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
+    all.push_back(Continuous("sleep_01.plist")
+                      .Emission(1.5, 6)
+                      .Life(2, 0.3)
+                      .Speed(30, 5)
+                      .Angle(70, 15)
+                      .Gravity(8, 0)
+                      .Size(10, 4, 28)
+                      .Colours({0.9, 0.95, 1, 0.9}, {0.8, 0.9, 1, 0}));
+    all.push_back(Continuous("smoke_01.plist")
+                      .Emission(20, 60)
+                      .Life(1.5, 0.2)
+                      .Speed(40, 10)
+                      .Angle(90, 20)
+                      .Gravity(0, 20)
+                      .Spread(10, 4)
+                      .Size(20, 6, 60)
+                      .Colours({0.4, 0.4, 0.4, 0.6}, {0.5, 0.5, 0.5, 0}));
+    all.push_back(Continuous("fire_02.plist")
+                      .Emission(60, 100)
+                      .Life(0.6, 0.2)
+                      .Speed(60, 20)
+                      .Angle(90, 15)
+                      .Gravity(0, 100)
+                      .Spread(20, 8)
+                      .Size(40, 10, 10)
+                      .Colours({1, 0.6, 0.2, 0.9}, {1, 0.2, 0, 0})
+                      .Additive());
+    all.push_back(Burst("stars_04.plist", 0.1)
+                      .Emission(200, 20)
+                      .Life(0.8, 0.2)
+                      .Gravity(0, -200)
+                      .Size(20, 4, 4)
+                      .Colours({1, 0.95, 0.4, 1}, {1, 0.7, 0.2, 0})
+                      .Additive());
     all.push_back(Debris("wood_01.plist", {0.75, 0.5, 0.25, 1}, 30));
-    {
-        Emitter e = Debris("paper_01.plist", {0.98, 0.96, 0.88, 1}, 25);
-        e.life = 1.4;
-        e.speed = 120;
-        e.angleVariance = 80;
-        e.gravityY = -250;
-        e.endSize = 12;
-        all.push_back(e);
-    }
+    all.push_back(Debris("paper_01.plist", {0.98, 0.96, 0.88, 1}, 25)
+                      .Life(1.4, 0.2)
+                      .Speed(120, 80)
+                      .Angle(90, 80)
+                      .Gravity(0, -250)
+                      .Size(14, 6, 12));
     const int meccanoBits[] = {8, 12, 18, 26, 20, 14};
     for (int i = 0; i < 6; ++i)
     {
         all.push_back(Debris("meccano_0" + std::to_string(i + 1) + ".plist", {0.75, 0.78, 0.85, 1},
                              meccanoBits[i]));
     }
-    {
-        Emitter e = Debris("ice_01.plist", {0.8, 0.95, 1, 1}, 30);
-        e.additive = true;
-        all.push_back(e);
-    }
+    all.push_back(Debris("ice_01.plist", {0.8, 0.95, 1, 1}, 30).Additive());
     const std::pair<const char*, Colour> toys[] = {
         {"ball_01.plist", {1, 0.4, 0.3, 1}},     {"car_01.plist", {1, 0.3, 0.25, 1}},
         {"doll_01.plist", {1, 0.55, 0.8, 1}},    {"duck_01.plist", {1, 0.88, 0.3, 1}},
@@ -246,117 +257,58 @@ std::vector<std::pair<std::string, std::string>> ParticleDescriptions()
     {
         all.push_back(Confetti(file, colour));
     }
-    {
-        Emitter e;
-        e.file = "xplosion_smoke_02.plist";
-        e.duration = 0.15;
-        e.maxParticles = 30;
-        e.life = 1.5;
-        e.speed = 100;
-        e.speedVariance = 40;
-        e.gravityY = 30;
-        e.startSize = 60;
-        e.startSizeVariance = 20;
-        e.endSize = 120;
-        e.startColour = {0.35, 0.35, 0.35, 0.8};
-        e.endColour = {0.5, 0.5, 0.5, 0};
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "xplosion_dynamite_01.plist";
-        e.rate = 400;
-        e.maxParticles = 40;
-        e.life = 0.5;
-        e.speed = 300;
-        e.speedVariance = 100;
-        e.gravityY = 0;
-        e.startSize = 40;
-        e.endSize = 10;
-        e.startColour = {1, 0.9, 0.5, 1};
-        e.endColour = {1, 0.3, 0, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "xplosion_fire_01.plist";
-        e.duration = 0.15;
-        e.rate = 300;
-        e.maxParticles = 45;
-        e.life = 0.8;
-        e.speed = 160;
-        e.gravityY = 50;
-        e.startSize = 50;
-        e.endSize = 20;
-        e.startColour = {1, 0.5, 0.1, 1};
-        e.endColour = {0.8, 0.1, 0, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "fire_explosion_01.plist";
-        e.duration = 0.2;
-        e.rate = 300;
-        e.maxParticles = 60;
-        e.speed = 200;
-        e.gravityY = 80;
-        e.startSize = 40;
-        e.endSize = 20;
-        e.startColour = {1, 0.6, 0.1, 1};
-        e.endColour = {1, 0.1, 0, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "snow_explosion_01.plist";
-        e.duration = 0.2;
-        e.rate = 300;
-        e.maxParticles = 60;
-        e.life = 1.2;
-        e.speed = 180;
-        e.gravityY = -100;
-        e.startSize = 20;
-        e.endSize = 10;
-        e.startColour = {0.9, 0.97, 1, 1};
-        e.endColour = {0.8, 0.9, 1, 0};
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "water_01.plist";
-        e.duration = 0.15;
-        e.maxParticles = 30;
-        e.life = 0.9;
-        e.speed = 220;
-        e.speedVariance = 60;
-        e.angleVariance = 35;
-        e.gravityY = -800;
-        e.positionVarianceX = 20;
-        e.startSize = 14;
-        e.endSize = 8;
-        e.startColour = {0.6, 0.85, 1, 1};
-        e.endColour = {0.6, 0.85, 1, 0.2};
-        all.push_back(e);
-    }
-    {
-        Emitter e;
-        e.file = "stars_explosion.plist";
-        e.rate = 300;
-        e.maxParticles = 30;
-        e.life = 0.9;
-        e.speed = 200;
-        e.speedVariance = 80;
-        e.gravityY = -150;
-        e.startSize = 24;
-        e.endSize = 6;
-        e.startColour = {1, 0.95, 0.5, 1};
-        e.endColour = {1, 0.8, 0.2, 0};
-        e.additive = true;
-        all.push_back(e);
-    }
+    all.push_back(Burst("xplosion_smoke_02.plist", 0.15)
+                      .Life(1.5, 0.2)
+                      .Speed(100, 40)
+                      .Gravity(0, 30)
+                      .Size(60, 20, 120)
+                      .Colours({0.35, 0.35, 0.35, 0.8}, {0.5, 0.5, 0.5, 0}));
+    all.push_back(Burst("xplosion_dynamite_01.plist", 0.1)
+                      .Emission(400, 40)
+                      .Life(0.5, 0.2)
+                      .Speed(300, 100)
+                      .Gravity(0, 0)
+                      .Size(40, 4, 10)
+                      .Colours({1, 0.9, 0.5, 1}, {1, 0.3, 0, 0})
+                      .Additive());
+    all.push_back(Burst("xplosion_fire_01.plist", 0.15)
+                      .Emission(300, 45)
+                      .Life(0.8, 0.2)
+                      .Speed(160, 50)
+                      .Gravity(0, 50)
+                      .Size(50, 4, 20)
+                      .Colours({1, 0.5, 0.1, 1}, {0.8, 0.1, 0, 0})
+                      .Additive());
+    all.push_back(Burst("fire_explosion_01.plist", 0.2)
+                      .Emission(300, 60)
+                      .Speed(200, 50)
+                      .Gravity(0, 80)
+                      .Size(40, 4, 20)
+                      .Colours({1, 0.6, 0.1, 1}, {1, 0.1, 0, 0})
+                      .Additive());
+    all.push_back(Burst("snow_explosion_01.plist", 0.2)
+                      .Emission(300, 60)
+                      .Life(1.2, 0.2)
+                      .Speed(180, 50)
+                      .Gravity(0, -100)
+                      .Size(20, 4, 10)
+                      .Colours({0.9, 0.97, 1, 1}, {0.8, 0.9, 1, 0}));
+    all.push_back(Burst("water_01.plist", 0.15)
+                      .Life(0.9, 0.2)
+                      .Speed(220, 60)
+                      .Angle(90, 35)
+                      .Gravity(0, -800)
+                      .Spread(20, 4)
+                      .Size(14, 4, 8)
+                      .Colours({0.6, 0.85, 1, 1}, {0.6, 0.85, 1, 0.2}));
+    all.push_back(Burst("stars_explosion.plist", 0.1)
+                      .Emission(300, 30)
+                      .Life(0.9, 0.2)
+                      .Speed(200, 80)
+                      .Gravity(0, -150)
+                      .Size(24, 4, 6)
+                      .Colours({1, 0.95, 0.5, 1}, {1, 0.8, 0.2, 0})
+                      .Additive());
 
     std::vector<std::pair<std::string, std::string>> files;
     for (const Emitter& e : all)
