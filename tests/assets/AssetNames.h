@@ -3,14 +3,38 @@
 // against the generated assets.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace AssetNames
 {
 
-// Game atlas ("TextureCoords.xml").
-inline const std::vector<std::string> GameAtlasNames = {
+// The tables one after another.
+inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> tables)
+{
+    std::vector<std::string> all;
+    for (const auto& t : tables)
+    {
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    return all;
+}
+
+// The fish bowl's layers, drawn into both atlases.
+inline const std::vector<std::string> BowlNames = {
+    "Elements/Bowl/background", "Elements/Bowl/top",     "Elements/Bowl/plant1",
+    "Elements/Bowl/plant2",     "Elements/Bowl/plant3",  "Elements/Bowl/plant4",
+    "Elements/Bowl/plant5",     "Elements/Bowl/plant6",  "Elements/Bowl/plant7",
+    "Elements/Bowl/plant8",     "Elements/Bowl/water1",  "Elements/Bowl/water2",
+    "Elements/Bowl/water3",     "Elements/Bowl/water4",  "Elements/Bowl/glass",
+    "Elements/Bowl/splash1",    "Elements/Bowl/splash2", "Elements/Bowl/splash3",
+    "Elements/Bowl/splash4",    "Elements/Bowl/splash5", "Elements/Bowl/splash6",
+    "Elements/Bowl/glow",
+};
+
+// Game atlas ("TextureCoords.xml") apart from the bowl.
+inline const std::vector<std::string> GameAtlasOwnNames = {
     "Blocks/paper_40x40_01",
     "Blocks/paper_40x40_02",
     "Blocks/paper_40x40_03",
@@ -87,28 +111,6 @@ inline const std::vector<std::string> GameAtlasNames = {
     "Elements/Kitchen/cubboard_handle_kitchen",
     "Elements/Kitchen/stove_kitchen",
     "Elements/Kitchen/fridge_kitchen",
-    "Elements/Bowl/background",
-    "Elements/Bowl/top",
-    "Elements/Bowl/plant1",
-    "Elements/Bowl/plant2",
-    "Elements/Bowl/plant3",
-    "Elements/Bowl/plant4",
-    "Elements/Bowl/plant5",
-    "Elements/Bowl/plant6",
-    "Elements/Bowl/plant7",
-    "Elements/Bowl/plant8",
-    "Elements/Bowl/water1",
-    "Elements/Bowl/water2",
-    "Elements/Bowl/water3",
-    "Elements/Bowl/water4",
-    "Elements/Bowl/glass",
-    "Elements/Bowl/splash1",
-    "Elements/Bowl/splash2",
-    "Elements/Bowl/splash3",
-    "Elements/Bowl/splash4",
-    "Elements/Bowl/splash5",
-    "Elements/Bowl/splash6",
-    "Elements/Bowl/glow",
     "Fish/Head_pull1",
     "Fish/Head_pull2",
     "Fish/Head_pull3",
@@ -263,9 +265,10 @@ inline const std::vector<std::string> GameAtlasNames = {
     "ComboWheel/box",
     "ComboWheel/box_highlight",
 };
+inline const std::vector<std::string> GameAtlasNames = Joined({GameAtlasOwnNames, BowlNames});
 
-// Menu atlas ("MenuTextureCoords.xml").
-inline const std::vector<std::string> MenuAtlasNames = {
+// Menu atlas ("MenuTextureCoords.xml") apart from the bowl.
+inline const std::vector<std::string> MenuAtlasOwnNames = {
     "rect",
     "Font",
     "UI/dialog_btn_01",
@@ -296,28 +299,6 @@ inline const std::vector<std::string> MenuAtlasNames = {
     "LevelSelect/lock",
     "LevelSelect/star",
     "LevelSelect/back",
-    "Elements/Bowl/background",
-    "Elements/Bowl/top",
-    "Elements/Bowl/plant1",
-    "Elements/Bowl/plant2",
-    "Elements/Bowl/plant3",
-    "Elements/Bowl/plant4",
-    "Elements/Bowl/plant5",
-    "Elements/Bowl/plant6",
-    "Elements/Bowl/plant7",
-    "Elements/Bowl/plant8",
-    "Elements/Bowl/water1",
-    "Elements/Bowl/water2",
-    "Elements/Bowl/water3",
-    "Elements/Bowl/water4",
-    "Elements/Bowl/glass",
-    "Elements/Bowl/splash1",
-    "Elements/Bowl/splash2",
-    "Elements/Bowl/splash3",
-    "Elements/Bowl/splash4",
-    "Elements/Bowl/splash5",
-    "Elements/Bowl/splash6",
-    "Elements/Bowl/glow",
     "fishbreath_sequence/fishbreath_0001",
     "fishbreath_sequence/fishbreath_0002",
     "fishbreath_sequence/fishbreath_0003",
@@ -374,6 +355,7 @@ inline const std::vector<std::string> MenuAtlasNames = {
     "ChapterMenu/star",
     "ChapterMenu/locked",
 };
+inline const std::vector<std::string> MenuAtlasNames = Joined({MenuAtlasOwnNames, BowlNames});
 
 inline const std::vector<std::string> SoundNames = {
     "BallBreak1.ogg",
