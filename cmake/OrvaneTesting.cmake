@@ -1,6 +1,7 @@
 # orvane_test_suite(NAME LIBS...): one GoogleTest program from every .cpp in the calling folder.
 # Tests run headless (tests/support/HeadlessEnvironment.cpp); the sanitizer build skips leaks
-# inside the system's GL and windowing libraries (tests/lsan.supp).
+# inside the system's GL and windowing libraries (tests/lsan.supp). A test that hangs fails after
+# five minutes instead of holding up the run.
 if(ORVANE_TESTS)
     enable_testing()
     find_package(GTest REQUIRED)
@@ -18,5 +19,7 @@ function(orvane_test_suite name)
         ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+        PROPERTIES
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+        TIMEOUT 300)
 endfunction()

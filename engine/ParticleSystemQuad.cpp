@@ -229,12 +229,17 @@ void ParticleSystemQuad::Update(float dt)
     }
     elapsed_ += dt;
     emitCounter_ += emitting * description_.emissionRate;
+    // Every attempt spends one from the counter, also when the particle is born dead (no life),
+    // and a step never attempts more than there are free places.
     const size_t limit = static_cast<size_t>(description_.maxParticles);
-    while (emitCounter_ >= 1.0f && particles_.size() < limit)
+    const size_t freePlaces = limit > particles_.size() ? limit - particles_.size() : 0;
+    const size_t due =
+        static_cast<size_t>(std::min<double>(std::floor(emitCounter_), double(freePlaces)));
+    for (size_t i = 0; i < due; ++i)
     {
         Emit();
-        emitCounter_ -= 1.0f;
     }
+    emitCounter_ -= static_cast<float>(due);
     // A full system does not save up particles for later.
     emitCounter_ = std::min(emitCounter_, 1.0f);
     if (!description_.IsContinuous() && elapsed_ >= description_.duration)

@@ -298,6 +298,22 @@ TEST_F(ParticleSystemTest, ExtremeValuesStillRunAndFinish)
     system->Release();
 }
 
+TEST_F(ParticleSystemTest, ParticlesWithoutLifeNeverHoldUpAnUpdate)
+{
+    ParticleSystemQuad* system = Make({{"duration", Real(1.0)},
+                                       {"emissionRate", "<real>1e30</real>"},
+                                       {"maxParticles", "<integer>1</integer>"},
+                                       {"life", Real(0.0)}});
+    ASSERT_NE(system, nullptr);
+    for (int frame = 0; frame < 70; ++frame)
+    {
+        system->Update(1.0f / 60.0f);
+        EXPECT_EQ(system->ParticleCount(), 0u);
+    }
+    EXPECT_TRUE(system->IsFinished());
+    system->Release();
+}
+
 TEST_F(ParticleSystemTest, RefusedDescriptionsGiveNothingAndOneLogLine)
 {
     const auto without = [](const std::string& key)
