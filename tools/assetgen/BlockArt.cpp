@@ -58,6 +58,25 @@ void BlockPath(cairo_t* cr, double w, double h, double inset, int damage, int se
     cairo_close_path(cr);
 }
 
+// Clips to the block's outline and fills it with a gradient from `top` to `bottom`; the caller
+// draws the material's marks inside and restores the clip.
+void FillBlock(cairo_t* cr, double w, double h, int damage, int seed, Rgb top, Rgb bottom)
+{
+    BlockPath(cr, w, h, OutlineWidth(std::min(w, h)) / 2, damage, seed);
+    cairo_clip_preserve(cr);
+    FillGradient(cr, top, bottom, 0, h);
+}
+
+// The dark outline drawn last around a block.
+void OutlineBlock(cairo_t* cr, double w, double h, int damage, int seed)
+{
+    double line = OutlineWidth(std::min(w, h));
+    BlockPath(cr, w, h, line / 2, damage, seed);
+    SetColour(cr, OutlineColour());
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
 // Zig-zag cracks from the edges inward; more and longer with more damage.
 void Cracks(cairo_t* cr, double w, double h, int damage, int seed, Rgb colour, double line)
 {
@@ -95,9 +114,7 @@ void Paper(cairo_t* cr, double w, double h, int damage, int seed)
 {
     double line = OutlineWidth(std::min(w, h));
     cairo_save(cr);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    cairo_clip_preserve(cr);
-    FillGradient(cr, Hex(0xfffbea), Hex(0xf1e6c4), 0, h);
+    FillBlock(cr, w, h, damage, seed, Hex(0xfffbea), Hex(0xf1e6c4));
     // Ruled lines and a margin, like a page of an exercise book.
     cairo_set_line_width(cr, 1);
     SetColour(cr, Hex(0x8fb8e8));
@@ -133,19 +150,14 @@ void Paper(cairo_t* cr, double w, double h, int damage, int seed)
     cairo_line_to(cr, w - line / 2 - f, line / 2 + f);
     cairo_close_path(cr);
     FillOutlined(cr, Hex(0xe6d7ad), Hex(0xd4c291), 0, f, line * 0.6);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    OutlineBlock(cr, w, h, damage, seed);
 }
 
 void Wood(cairo_t* cr, double w, double h, int damage, int seed, Rgb light, Rgb dark)
 {
     double line = OutlineWidth(std::min(w, h));
     cairo_save(cr);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    cairo_clip_preserve(cr);
-    FillGradient(cr, light, dark, 0, h);
+    FillBlock(cr, w, h, damage, seed, light, dark);
     bool vertical = h > w;
     double along = vertical ? h : w;
     double across = vertical ? w : h;
@@ -184,10 +196,7 @@ void Wood(cairo_t* cr, double w, double h, int damage, int seed, Rgb light, Rgb 
     cairo_stroke(cr);
     Cracks(cr, w, h, damage, seed, dark.Darker(0.55), 2.0);
     cairo_restore(cr);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    OutlineBlock(cr, w, h, damage, seed);
 }
 
 void Rivet(cairo_t* cr, double x, double y, double r)
@@ -198,11 +207,8 @@ void Rivet(cairo_t* cr, double x, double y, double r)
 
 void Metal(cairo_t* cr, double w, double h, int damage, int seed)
 {
-    double line = OutlineWidth(std::min(w, h));
     cairo_save(cr);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    cairo_clip_preserve(cr);
-    FillGradient(cr, Hex(0xc9d3e0), Hex(0x7d8aa0), 0, h);
+    FillBlock(cr, w, h, damage, seed, Hex(0xc9d3e0), Hex(0x7d8aa0));
     // Brushed stripes and an inner plate.
     bool vertical = h > w;
     SetColour(cr, Rgb{1, 1, 1, 0.12});
@@ -248,19 +254,13 @@ void Metal(cairo_t* cr, double w, double h, int damage, int seed)
     Cracks(cr, w, h, damage, seed, Hex(0x3a4152), 1.6);
     cairo_restore(cr);
     Gloss(cr, 0, 0, w, h * 0.7, 0.2);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    OutlineBlock(cr, w, h, damage, seed);
 }
 
 void Stone(cairo_t* cr, double w, double h, int damage, int seed)
 {
-    double line = OutlineWidth(std::min(w, h));
     cairo_save(cr);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    cairo_clip_preserve(cr);
-    FillGradient(cr, Hex(0xb7b2aa), Hex(0x847e76), 0, h);
+    FillBlock(cr, w, h, damage, seed, Hex(0xb7b2aa), Hex(0x847e76));
     for (int k = 0; k < 14; ++k)
     {
         Ellipse(cr, Hash01(k, 1, seed) * w, Hash01(k, 2, seed) * h, 2, 1.5);
@@ -270,10 +270,7 @@ void Stone(cairo_t* cr, double w, double h, int damage, int seed)
     Cracks(cr, w, h, damage, seed, Hex(0x3e3a35), 1.6);
     cairo_restore(cr);
     Gloss(cr, 0, 0, w, h, 0.18);
-    BlockPath(cr, w, h, line / 2, damage, seed);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    OutlineBlock(cr, w, h, damage, seed);
 }
 
 void LetterCube(cairo_t* cr, double w, double h, const char* letter, Rgb colour)

@@ -81,12 +81,7 @@ void Padlock(cairo_t* cr, double x, double y, double w, double h)
     double line = OutlineWidth(w);
     cairo_new_path(cr);
     cairo_arc(cr, x + w / 2, y + h * 0.42, w * 0.28, M_PI, 2 * M_PI);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, w * 0.17);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, Hex(0xc9d3e0));
-    cairo_set_line_width(cr, w * 0.09);
-    cairo_stroke(cr);
+    StrokeRimmed(cr, w * 0.17, w * 0.09, Hex(0xc9d3e0));
     RoundedRect(cr, x + w * 0.1, y + h * 0.4, w * 0.8, h * 0.56, w * 0.12);
     FillOutlined(cr, Hex(0xffd84a), Hex(0xe09a1a), y + h * 0.4, y + h, line);
     Ellipse(cr, x + w / 2, y + h * 0.62, w * 0.08, w * 0.08);

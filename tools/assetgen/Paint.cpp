@@ -79,6 +79,16 @@ void Stroke(cairo_t* cr, double width, Rgb c)
     cairo_stroke(cr);
 }
 
+void StrokeRimmed(cairo_t* cr, double outer, double inner, Rgb c)
+{
+    SetColour(cr, OutlineColour());
+    cairo_set_line_width(cr, outer);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, c);
+    cairo_set_line_width(cr, inner);
+    cairo_stroke(cr);
+}
+
 void FillGradient(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1)
 {
     GradientFill(cr, top, bottom, y0, y1, false);

@@ -32,6 +32,9 @@ void SetColour(cairo_t* cr, Rgb c);
 
 // Strokes the current path in `c` with round caps and joins, and clears the path.
 void Stroke(cairo_t* cr, double width, Rgb c = OutlineColour());
+// Strokes the current path `outer` wide in the outline colour and then `inner` wide in `c` on
+// top, as for wire or a metal ring, and clears the path. Caps and joins are left as they are.
+void StrokeRimmed(cairo_t* cr, double outer, double inner, Rgb c);
 
 // Fills the current path with a vertical gradient from `top` (at y0) to `bottom` (at y1),
 // strokes it with the outline colour and clears the path.

@@ -19,6 +19,15 @@ void Dot(cairo_t* cr, double x, double y, double r, Rgb c)
     cairo_fill(cr);
 }
 
+// Adds a closed triangle to the current path.
+void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_close_path(cr);
+}
+
 void ToyEye(cairo_t* cr, double x, double y, double r)
 {
     Dot(cr, x, y, r, Hex(0x1d1410));
@@ -172,14 +181,8 @@ void Doll(cairo_t* cr, double w, double h)
     cairo_arc(cr, w * 0.5, h * 0.5, w * 0.06, 0.2, M_PI - 0.2);
     Stroke(cr, 1.5);
     // Bow.
-    cairo_move_to(cr, w * 0.72, h * 0.14);
-    cairo_line_to(cr, w * 0.86, h * 0.06);
-    cairo_line_to(cr, w * 0.86, h * 0.24);
-    cairo_close_path(cr);
-    cairo_move_to(cr, w * 0.72, h * 0.14);
-    cairo_line_to(cr, w * 0.6, h * 0.04);
-    cairo_line_to(cr, w * 0.62, h * 0.22);
-    cairo_close_path(cr);
+    Triangle(cr, w * 0.72, h * 0.14, w * 0.86, h * 0.06, w * 0.86, h * 0.24);
+    Triangle(cr, w * 0.72, h * 0.14, w * 0.6, h * 0.04, w * 0.62, h * 0.22);
     FillOutlined(cr, Hex(0xff5a8a), Hex(0xd92a62), 0, h * 0.25, 1.5);
 }
 
@@ -318,14 +321,8 @@ void Teddy(cairo_t* cr, double w, double h)
     ToyEye(cr, w * 0.38, h * 0.25, w * 0.04);
     ToyEye(cr, w * 0.62, h * 0.25, w * 0.04);
     // Bow tie.
-    cairo_move_to(cr, w * 0.5, h * 0.5);
-    cairo_line_to(cr, w * 0.36, h * 0.44);
-    cairo_line_to(cr, w * 0.36, h * 0.56);
-    cairo_close_path(cr);
-    cairo_move_to(cr, w * 0.5, h * 0.5);
-    cairo_line_to(cr, w * 0.64, h * 0.44);
-    cairo_line_to(cr, w * 0.64, h * 0.56);
-    cairo_close_path(cr);
+    Triangle(cr, w * 0.5, h * 0.5, w * 0.36, h * 0.44, w * 0.36, h * 0.56);
+    Triangle(cr, w * 0.5, h * 0.5, w * 0.64, h * 0.44, w * 0.64, h * 0.56);
     FillOutlined(cr, Hex(0x4f8dff), Hex(0x2a5fc8), h * 0.44, h * 0.56, 1.5);
 }
 
@@ -334,12 +331,7 @@ void Hook(cairo_t* cr, double w, double h)
     double line = OutlineWidth(w);
     // Ring at the top, shank, and the curved hook at the bottom.
     Ellipse(cr, w * 0.4, h * 0.07, w * 0.16, h * 0.05);
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, w * 0.16);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, Hex(0xc9d3e0));
-    cairo_set_line_width(cr, w * 0.08);
-    cairo_stroke(cr);
+    StrokeRimmed(cr, w * 0.16, w * 0.08, Hex(0xc9d3e0));
     cairo_move_to(cr, w * 0.4, h * 0.12);
     cairo_line_to(cr, w * 0.4, h * 0.72);
     cairo_curve_to(cr, w * 0.4, h * 0.98, w * 0.9, h * 0.98, w * 0.88, h * 0.72);

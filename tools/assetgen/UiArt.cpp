@@ -17,22 +17,19 @@ namespace
 void Symbol(cairo_t* cr, double line, const std::function<void()>& path, bool filled = true)
 {
     path();
-    SetColour(cr, OutlineColour());
-    cairo_set_line_width(cr, line * 2.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (filled)
     {
+        SetColour(cr, OutlineColour());
+        cairo_set_line_width(cr, line * 2.2);
         cairo_stroke_preserve(cr);
         SetColour(cr, Hex(0xffffff));
         cairo_fill(cr);
     }
     else
     {
-        cairo_stroke_preserve(cr);
-        SetColour(cr, Hex(0xffffff));
-        cairo_set_line_width(cr, line);
-        cairo_stroke(cr);
+        StrokeRimmed(cr, line * 2.2, line, Hex(0xffffff));
     }
 }
 
