@@ -379,19 +379,15 @@ SpriteList MenuSprites()
                         cairo_line_to(cr, w * 0.75, h * 0.75);
                         Stroke(cr, 6, Hex(0xff3a2a));
                     }});
-    list.push_back({"Front/shadow", 214, 28,
-                    [](cairo_t* cr, double w, double h)
-                    {
-                        cairo_save(cr);
-                        cairo_scale(cr, w / 2, h / 2);
-                        cairo_pattern_t* p = cairo_pattern_create_radial(1, 1, 0, 1, 1, 1);
-                        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45);
-                        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-                        cairo_set_source(cr, p);
-                        cairo_paint(cr);
-                        cairo_pattern_destroy(p);
-                        cairo_restore(cr);
-                    }});
+    list.push_back(
+        {"Front/shadow", 214, 28,
+         [](cairo_t* cr, double w, double h)
+         {
+             cairo_save(cr);
+             cairo_scale(cr, w / 2, h / 2);
+             PaintRadial(cr, 1, 1, 0, 1, 1, 1, {{0, {0, 0, 0, 0.45}}, {1, {0, 0, 0, 0}}});
+             cairo_restore(cr);
+         }});
     list.push_back({"LevelSelect/toys_left", 305, 170,
                     [](cairo_t* cr, double w, double h) { ToyPile(cr, w, h, true); }});
     list.push_back({"LevelSelect/toys_right", 337, 204,

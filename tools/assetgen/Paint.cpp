@@ -137,6 +137,19 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     cairo_close_path(cr);
 }
 
+void PaintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                 std::initializer_list<std::pair<double, Rgb>> stops)
+{
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const auto& [offset, c] : stops)
+    {
+        cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
+    }
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double alpha)
 {
     Ellipse(cr, x + w * 0.38, y + h * 0.3, w * 0.28, h * 0.16);

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace assetgen
 {
@@ -46,6 +48,11 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double turnDegrees = -90);
+
+// Paints everything inside the clip with a radial gradient from the circle (x0, y0, r0) to the
+// circle (x1, y1, r1) through `stops`, each an offset in [0, 1] and its colour.
+void PaintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                 std::initializer_list<std::pair<double, Rgb>> stops);
 
 // A soft white highlight in the upper left of the box.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);

@@ -291,13 +291,8 @@ void DynamiteIcon(cairo_t* cr, double w, double h)
 
 void Flash(cairo_t* cr, double w, double h)
 {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 0.95, 0.6, 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.7, 0.2, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    PaintRadial(cr, w / 2, h / 2, 0, w / 2, h / 2, w / 2,
+                {{0, {1, 1, 1, 1}}, {0.4, {1, 0.95, 0.6, 0.8}}, {1, {1, 0.7, 0.2, 0}}});
 }
 
 void TailIcon(cairo_t* cr, double w, double h)

@@ -97,14 +97,8 @@ void Ball(cairo_t* cr, double w, double h)
         SetColour(cr, Hex(colours[i]));
         cairo_fill(cr);
     }
-    cairo_pattern_t* shade =
-        cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.5);
-    cairo_pattern_add_color_stop_rgba(shade, 0.6, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0.2, 0.3);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    PaintRadial(cr, cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r,
+                {{0, {1, 1, 1, 0.5}}, {0.6, {1, 1, 1, 0}}, {1, {0, 0, 0.2, 0.3}}});
     cairo_restore(cr);
     Ellipse(cr, cx, cy - r * 0.9, r * 0.12, r * 0.08);
     SetColour(cr, Hex(0xffffff));

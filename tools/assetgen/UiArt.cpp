@@ -141,12 +141,8 @@ void Bulb(cairo_t* cr, double w, double h, Rgb colour, bool lit)
 {
     if (lit)
     {
-        cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
-        cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.8);
-        cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        PaintRadial(cr, w / 2, h / 2, 0, w / 2, h / 2, w / 2,
+                    {{0, colour.WithAlpha(0.8)}, {1, colour.WithAlpha(0)}});
     }
     Ellipse(cr, w / 2, h / 2, w * 0.3, h * 0.3);
     FillOutlined(cr, lit ? colour.Lighter(0.6) : Hex(0x9aa0aa), lit ? colour : Hex(0x5a606a),
@@ -194,12 +190,8 @@ void ScorePanel(cairo_t* cr, double w, double h)
 void Focus(cairo_t* cr, double w, double h)
 {
     // White at the edges, clear in the middle: tinted black it darkens around the menus.
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, w * 0.2, w / 2, h / 2, w * 0.72);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 1);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    PaintRadial(cr, w / 2, h / 2, w * 0.2, w / 2, h / 2, w * 0.72,
+                {{0, {1, 1, 1, 0}}, {1, {1, 1, 1, 1}}});
 }
 
 void Wheel(cairo_t* cr, double w, double h)
