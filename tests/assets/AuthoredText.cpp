@@ -25,6 +25,18 @@ template <typename Visit> void Walk(const tinyxml2::XMLNode* node, const Visit& 
     }
 }
 
+// Calls `visit` for every element of the authored XML file `file`; for none when it does not
+// parse.
+template <typename Visit> void WalkAuthoredXml(const char* file, const Visit& visit)
+{
+    std::string text = AssetFiles::Read(AssetFiles::Authored(file));
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS)
+    {
+        Walk(&doc, visit);
+    }
+}
+
 std::string Attribute(const tinyxml2::XMLElement* e, const char* name)
 {
     const char* v = e->Attribute(name);
@@ -45,54 +57,42 @@ std::string Lower(std::string text)
 std::vector<TipEntry> Tips()
 {
     std::vector<TipEntry> tips;
-    std::string text = AssetFiles::Read(AssetFiles::Authored("Tips.xml"));
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-    {
-        return tips;
-    }
-    Walk(&doc,
-         [&](const tinyxml2::XMLElement* e)
-         {
-             if (std::strcmp(e->Name(), "Tip") != 0)
-             {
-                 return;
-             }
-             TipEntry t;
-             t.name = Attribute(e, "name");
-             t.title = Attribute(e, "title");
-             t.image = Attribute(e, "image");
-             e->QueryIntAttribute("levelToUnlock", &t.levelToUnlock);
-             e->QueryIntAttribute("chapter", &t.chapter);
-             tips.push_back(t);
-         });
+    WalkAuthoredXml("Tips.xml",
+                    [&](const tinyxml2::XMLElement* e)
+                    {
+                        if (std::strcmp(e->Name(), "Tip") != 0)
+                        {
+                            return;
+                        }
+                        TipEntry t;
+                        t.name = Attribute(e, "name");
+                        t.title = Attribute(e, "title");
+                        t.image = Attribute(e, "image");
+                        e->QueryIntAttribute("levelToUnlock", &t.levelToUnlock);
+                        e->QueryIntAttribute("chapter", &t.chapter);
+                        tips.push_back(t);
+                    });
     return tips;
 }
 
 Combos ReadCombos()
 {
     Combos combos;
-    std::string text = AssetFiles::Read(AssetFiles::Authored("ComboDefinitions.xml"));
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-    {
-        return combos;
-    }
-    Walk(&doc,
-         [&](const tinyxml2::XMLElement* e)
-         {
-             if (std::strcmp(e->Name(), "Combos") == 0)
-             {
-                 combos.defaultName = Attribute(e, "default");
-                 combos.twoOfAKind = Attribute(e, "twoOfAKind");
-                 combos.threeOfAKind = Attribute(e, "threeOfAKind");
-             }
-             else if (std::strcmp(e->Name(), "Combo") == 0)
-             {
-                 combos.combos.push_back({Attribute(e, "first"), Attribute(e, "second"),
-                                          Attribute(e, "third"), Attribute(e, "name")});
-             }
-         });
+    WalkAuthoredXml("ComboDefinitions.xml",
+                    [&](const tinyxml2::XMLElement* e)
+                    {
+                        if (std::strcmp(e->Name(), "Combos") == 0)
+                        {
+                            combos.defaultName = Attribute(e, "default");
+                            combos.twoOfAKind = Attribute(e, "twoOfAKind");
+                            combos.threeOfAKind = Attribute(e, "threeOfAKind");
+                        }
+                        else if (std::strcmp(e->Name(), "Combo") == 0)
+                        {
+                            combos.combos.push_back({Attribute(e, "first"), Attribute(e, "second"),
+                                                     Attribute(e, "third"), Attribute(e, "name")});
+                        }
+                    });
     return combos;
 }
 
