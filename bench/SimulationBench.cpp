@@ -1,0 +1,784 @@
+// What a player feels of the simulation: loading a level (and unloading it), a frame of a heavy
+// level while its tower comes down after the shot (the mean frame and the worst one), and the
+// start-up of the progress data (three chapters of 20 levels read from their lists, with the
+// stored progress and the player's star total). The levels, the lists and the store are written
+// into temporary folders by the program itself.
+
+#include "Core/IUserDefaults.h"
+#include "Simulation/Block.h"
+#include "Simulation/EngineUserDefaults.h"
+#include "Simulation/FirePowerUp.h"
+#include "Simulation/Fish.h"
+#include "Simulation/FishBowl.h"
+#include "Simulation/Item.h"
+#include "Simulation/Level.h"
+#include "Simulation/LevelCeiling.h"
+#include "Simulation/LevelChapter.h"
+#include "Simulation/LevelInfo.h"
+#include "Simulation/LevelManager.h"
+#include "Simulation/PlayerData.h"
+#include "Simulation/PowerUpBlock.h"
+#include "Simulation/Simulation.h"
+#include "Simulation/Toy.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using Orvane::Block;
+using Orvane::FishBowl;
+using Orvane::Item;
+using Orvane::LevelChapter;
+using Orvane::PowerUpBlock;
+using Orvane::Toy;
+
+namespace
+{
+
+constexpr float FrameTime = 1.0f / 60.0f;
+// Frames after the shot that make up one measured shot: five seconds of play.
+constexpr int ShotFrames = 300;
+constexpr int TowerColumns = 12;
+constexpr int TowerRows = 25;
+constexpr int Toys = 20;
+// The x of the tower's middle in designer pixels; its foot starts at about 500.
+constexpr int TowerMiddle = 1175;
+constexpr int ChapterLevels = 20;
+const char* const HeavyLevel = "levels/HeavyTower.xml";
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder(const std::string& purpose)
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("orvane-bench-" + purpose + "-XXXXXX"))
+                .string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+        {
+            path = pattern;
+        }
+    }
+    ~TemporaryFolder()
+    {
+        if (!path.empty())
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    bool Made() const { return !path.empty(); }
+    void Write(const std::string& name, const std::string& text) const
+    {
+        const std::filesystem::path file = std::filesystem::path(path) / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::string path;
+};
+
+// The game writes progress lines to standard output, which a device throws away. While a
+// benchmark runs they go to /dev/null as well, so they neither cost terminal time nor mix with
+// the report, which is written between the runs.
+class QuietStandardOutput
+{
+public:
+    QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        saved = ::dup(STDOUT_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY);
+        if (saved >= 0 && nothing >= 0)
+        {
+            ::dup2(nothing, STDOUT_FILENO);
+        }
+        if (nothing >= 0)
+        {
+            ::close(nothing);
+        }
+    }
+    ~QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        if (saved >= 0)
+        {
+            ::dup2(saved, STDOUT_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    int saved = -1;
+};
+
+// Counts the log's warnings and errors (a level that loads with complaints is not the level
+// meant) and passes them on to standard error. Debug lines are silenced, so the runs measure
+// the game's work rather than the terminal's.
+class LogWatch
+{
+public:
+    LogWatch()
+    {
+        debugWasEnabled = engine::Log::IsDebugEnabled();
+        engine::Log::SetDebugEnabled(false);
+        engine::Log::SetSink(
+            [this](engine::Log::Priority priority, const std::string& tag, const std::string& text)
+            {
+                if (priority >= engine::Log::Warn)
+                {
+                    ++complaints;
+                    std::fprintf(stderr, "%s%s\n", tag.c_str(), text.c_str());
+                }
+            });
+    }
+    ~LogWatch()
+    {
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetDebugEnabled(debugWasEnabled);
+    }
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    int complaints = 0;
+
+private:
+    bool debugWasEnabled = true;
+};
+
+// The heavy room, in designer pixels (15 to a world unit): a floor and two walls, a tower of
+// 25 rows of 12 loose blocks that cycles through every material and shape, 20 toys on top of
+// it, a firecracker at its foot, a hook above it, a bowl behind it and a fire pick-up just in
+// front of the fish. Long blocks lie flat.
+std::string HeavyLevelText()
+{
+    const char* const materials[] = {"glass", "paper",     "stone", "wood",   "grass",
+                                     "table", "table leg", "earth", "earth2", "earth3"};
+    struct Shape
+    {
+        const char* name;
+        int length;
+        int thickness;
+    };
+    const Shape shapes[] = {{"20x20", 30, 30},   {"20x40", 60, 30}, {"20x80", 120, 30},
+                            {"20x160", 240, 30}, {"40x40", 60, 60}, {"40x80", 120, 60}};
+    const char* const toyTypes[] = {"ball", "car", "doll", "duck", "horse", "sheep", "teddy"};
+
+    std::ostringstream text;
+    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         << "<Level name=\"Heavy Tower\" shots=\"3\" pointsFor2Stars=\"40000\" "
+            "pointsFor3Stars=\"80000\" startPosition=\"150,120\">\n"
+         << "  <Block position=\"2000,15\" size=\"4000,30\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"15,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"3985,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n";
+    // Rows of thin and thick blocks by turns, each row laid end to end around the tower's
+    // middle, so the whole tower is one heap that wakes together.
+    int rowBottom = 30;
+    for (int row = 0; row < TowerRows; ++row)
+    {
+        const bool thin = row % 2 == 0;
+        const int kinds = thin ? 4 : 2;
+        const int first = thin ? 0 : 4;
+        // Each row shifts the order of its shapes by one, so the joints do not line up.
+        auto shapeAt = [&](int column) -> const Shape&
+        { return shapes[first + (column + row / 2) % kinds]; };
+        int rowLength = 0;
+        for (int column = 0; column < TowerColumns; ++column)
+        {
+            rowLength += shapeAt(column).length;
+        }
+        int left = TowerMiddle - rowLength / 2;
+        const int thickness = shapes[first].thickness;
+        for (int column = 0; column < TowerColumns; ++column)
+        {
+            const Shape& shape = shapeAt(column);
+            const int i = row * TowerColumns + column;
+            text << "  <Block position=\"" << left + shape.length / 2 << ","
+                 << rowBottom + thickness / 2 << "\" size=\"" << shape.length << "," << thickness
+                 << "\" type=\"" << materials[i % 10] << "\" shape=\"" << shape.name << "\"/>\n";
+            left += shape.length;
+        }
+        rowBottom += thickness;
+    }
+    for (int i = 0; i < Toys; ++i)
+    {
+        text << "  <Toy position=\"" << TowerMiddle - 570 + i * 60 << "," << rowBottom + 20
+             << "\" size=\"40,40\" type=\"" << toyTypes[i % 7] << "\"/>\n";
+    }
+    text << "  <Item position=\"420,45\" size=\"30,30\" type=\"firecracker\"/>\n"
+         << "  <Item position=\"1200,1500\" size=\"20,150\" type=\"hook\" static=\"true\"/>\n"
+         << "  <Powerup position=\"220,75\" size=\"40,40\" type=\"fire power\" static=\"true\"/>\n"
+         << "  <FishBowl position=\"3650,197\" size=\"538,333\"/>\n"
+         << "</Level>\n";
+    return text.str();
+}
+
+// A room of the size the game's chapters hold, for the level lists.
+std::string SmallLevelText(int number)
+{
+    std::ostringstream text;
+    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         << "<Level name=\"Room " << number << "\" shots=\"3\" pointsFor2Stars=\"15000\" "
+         << "pointsFor3Stars=\"25000\" startPosition=\"150,120\">\n"
+         << "  <Block position=\"600,15\" size=\"1200,30\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"15,400\" size=\"30,800\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"1185,400\" size=\"30,800\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"520,90\" size=\"40,120\" type=\"wood\" shape=\"20x80\"/>\n"
+         << "  <Block position=\"600,60\" size=\"40,60\" type=\"stone\" shape=\"20x40\"/>\n"
+         << "  <Block position=\"680,50\" size=\"40,40\" type=\"paper\" shape=\"20x20\"/>\n"
+         << "  <Toy position=\"520,170\" size=\"40,40\" type=\"duck\"/>\n"
+         << "  <Powerup position=\"350,300\" size=\"40,40\" type=\"tail power\" value=\"2\" "
+            "static=\"true\"/>\n"
+         << "  <FishBowl position=\"880,197\" size=\"538,333\"/>\n"
+         << "</Level>\n";
+    return text.str();
+}
+
+// The level half of the game screen: one fish that stays registered, the loaded level's objects
+// in the simulation and in the screen's lists, the reactions to deaths and pick-ups, power-ups
+// carried and dropped, and the simulation part of the frame in the game's order.
+class LevelScene
+{
+public:
+    LevelScene() { simulation.AddObject(&fish); }
+    ~LevelScene() { Unload(); }
+    LevelScene(const LevelScene&) = delete;
+    LevelScene& operator=(const LevelScene&) = delete;
+
+    // Builds the level from its file and puts its objects into the simulation; the fish goes to
+    // the start and is reset.
+    void Load(const std::string& fileName)
+    {
+        Unload();
+        level = std::make_unique<Orvane::Level>(fileName);
+        blocks = level->GetBlocks();
+        toys = level->GetToys();
+        bowls = level->GetBowls();
+        pickUps = level->GetPowerUps();
+        items = level->GetItems();
+        room = level->GetLevelBoundingBox();
+        for (Block* block : blocks)
+        {
+            block->HookDie(this, &LevelScene::BlockDead);
+            simulation.AddObject(block);
+        }
+        for (Toy* toy : toys)
+        {
+            toy->Died.Hook(this, &LevelScene::ToyDead);
+            simulation.AddObject(toy);
+        }
+        for (FishBowl* bowl : bowls)
+        {
+            simulation.AddObject(bowl);
+        }
+        for (PowerUpBlock* pickUp : pickUps)
+        {
+            pickUp->HookPickUp(this, &LevelScene::PickedUp);
+            simulation.AddObject(pickUp);
+        }
+        for (Item* item : items)
+        {
+            simulation.AddObject(item);
+            item->Died.Hook(this, &LevelScene::ItemDead);
+        }
+        fish.SetPosition(level->GetStartPosition());
+        if (level->GetCeiling() != nullptr)
+        {
+            simulation.AddObject(level->GetCeiling());
+        }
+        fish.Reset();
+    }
+
+    // The game screen's unload: power-ups let go, every object out of the simulation, the
+    // queued contacts dropped, then the level deleted with its objects and the power-ups after.
+    void Unload()
+    {
+        for (const std::unique_ptr<Orvane::PowerUp>& powerUp : powerUps)
+        {
+            powerUp->Deactivate(false);
+        }
+        std::move(powerUps.begin(), powerUps.end(), std::back_inserter(dropped));
+        powerUps.clear();
+        for (Block* block : blocks)
+        {
+            simulation.RemoveObject(block);
+        }
+        for (Toy* toy : toys)
+        {
+            simulation.RemoveObject(toy);
+        }
+        for (FishBowl* bowl : bowls)
+        {
+            simulation.RemoveObject(bowl);
+        }
+        for (PowerUpBlock* pickUp : pickUps)
+        {
+            simulation.RemoveObject(pickUp);
+        }
+        for (Item* item : items)
+        {
+            simulation.RemoveObject(item);
+        }
+        blocks.clear();
+        toys.clear();
+        bowls.clear();
+        pickUps.clear();
+        items.clear();
+        simulation.Reset();
+        if (level != nullptr && level->GetCeiling() != nullptr)
+        {
+            simulation.RemoveObject(level->GetCeiling());
+        }
+        level.reset();
+        dropped.clear();
+    }
+
+    // One frame of the simulation as the game screen runs it: power-ups, pick-ups, the fish,
+    // the world at 1.4 times the frame time with its contacts, the floor under the fish, the
+    // blocks and toys, and the objects in view.
+    void Frame(float dt)
+    {
+        for (std::size_t i = 0; i < powerUps.size();)
+        {
+            powerUps[i]->Update(dt);
+            if (powerUps[i]->IsAlive())
+            {
+                ++i;
+                continue;
+            }
+            dropped.push_back(std::move(powerUps[i]));
+            powerUps.erase(powerUps.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        for (PowerUpBlock* pickUp : std::vector<PowerUpBlock*>(pickUps))
+        {
+            pickUp->Update(dt);
+        }
+        fish.Update(dt);
+        simulation.Update(static_cast<float>(static_cast<double>(dt) * 1.4));
+        const b2Vec2 position = fish.GetPosition();
+        if (position.y < -5.0f)
+        {
+            fish.SetPosition(b2Vec2(position.x, -5.0f));
+            if (fish.Body() != nullptr)
+            {
+                fish.Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+            }
+        }
+        // Deaths take blocks and toys out of the lists, so the walks go over copies.
+        for (Block* block : std::vector<Block*>(blocks))
+        {
+            block->Update(dt);
+        }
+        for (Toy* toy : std::vector<Toy*>(toys))
+        {
+            toy->Update(dt);
+        }
+        // The camera zoomed out over the whole room: everything is in view.
+        simulation.CalcInView(room.lowerBound, room.upperBound);
+    }
+
+    // Lets the fish come to rest at the start, as it does during the intro.
+    bool SettleFish()
+    {
+        for (int frame = 0; frame < 600 && !fish.IsLyingStill(); ++frame)
+        {
+            Frame(FrameTime);
+        }
+        return fish.IsLyingStill();
+    }
+
+    // A full pull at the angle (radians above the horizontal) held for half a second, as a
+    // finger does, then let go; true when the shot was fired.
+    bool Shoot(float angle)
+    {
+        const b2Vec2 start = fish.GetPosition();
+        if (!fish.BeginAim(start, 0))
+        {
+            return false;
+        }
+        const b2Vec2 finger =
+            start - fish.GetMaxPullLength() * b2Vec2(std::cos(angle), std::sin(angle));
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            fish.Aiming(finger, 0);
+            Frame(FrameTime);
+        }
+        return fish.EndAim(finger, 0);
+    }
+
+    int BodyCount() { return simulation.GetWorld()->GetBodyCount(); }
+    int ObjectCount() const { return static_cast<int>(simulation.GetObjects().size()); }
+    std::size_t BlocksLeft() const { return blocks.size(); }
+    bool PickUpTaken() const { return pickUps.empty(); }
+
+private:
+    template <class T> static bool Forget(std::vector<T*>& list, T* object)
+    {
+        const auto found = std::find(list.begin(), list.end(), object);
+        if (found == list.end())
+        {
+            return false;
+        }
+        list.erase(found);
+        return true;
+    }
+
+    void BlockDead(Block* block)
+    {
+        if (Forget(blocks, block))
+        {
+            simulation.RemoveObject(block);
+        }
+    }
+
+    void ToyDead(Toy* toy)
+    {
+        if (Forget(toys, toy))
+        {
+            simulation.RemoveObject(toy);
+        }
+    }
+
+    void ItemDead(Item* item)
+    {
+        if (Forget(items, item))
+        {
+            simulation.RemoveObject(item);
+        }
+    }
+
+    // A fire pick-up lights the fish; other kinds do not occur in these rooms.
+    void PickedUp(PowerUpBlock* pickUp)
+    {
+        Forget(pickUps, pickUp);
+        simulation.RemoveObject(pickUp);
+        if (pickUp->GetType() != PowerUpBlock::PickUpFire)
+        {
+            return;
+        }
+        auto fire = std::make_unique<Orvane::FirePowerUp>(simulation.GetContacter());
+        fire->Activate(&fish);
+        powerUps.push_back(std::move(fire));
+        fish.hitSomethingEnabled = false;
+        std::vector<Orvane::PowerUp*> list;
+        for (const std::unique_ptr<Orvane::PowerUp>& powerUp : powerUps)
+        {
+            list.push_back(powerUp.get());
+        }
+        for (Orvane::PowerUp* powerUp : list)
+        {
+            powerUp->CombinePowerUp(list);
+        }
+    }
+
+    Orvane::Logic::Simulation simulation;
+    Orvane::Fish fish{b2Vec2(0.0f, 0.0f), 1.3f};
+    std::vector<std::unique_ptr<Orvane::PowerUp>> powerUps;
+    std::vector<std::unique_ptr<Orvane::PowerUp>> dropped;
+    std::unique_ptr<Orvane::Level> level;
+    std::vector<Block*> blocks;
+    std::vector<Toy*> toys;
+    std::vector<FishBowl*> bowls;
+    std::vector<PowerUpBlock*> pickUps;
+    std::vector<Item*> items;
+    b2AABB room{b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
+};
+
+// The heavy level in a temporary asset folder, with the item and pick-up makers installed.
+class HeavyLevelAssets
+{
+public:
+    HeavyLevelAssets() : folder("assets")
+    {
+        folder.Write(HeavyLevel, HeavyLevelText());
+        engine::Files::SetAssetRoots({folder.path});
+        Item::InstallMaker();
+        PowerUpBlock::InstallMaker();
+    }
+    ~HeavyLevelAssets()
+    {
+        Orvane::ItemFactory::SetItemMaker(nullptr);
+        Orvane::ItemFactory::SetPickUpMaker(nullptr);
+        engine::Files::SetAssetRoots({});
+    }
+    HeavyLevelAssets(const HeavyLevelAssets&) = delete;
+    HeavyLevelAssets& operator=(const HeavyLevelAssets&) = delete;
+
+    bool Ready() const { return folder.Made(); }
+
+private:
+    TemporaryFolder folder;
+};
+
+void BM_LevelLoadAndUnload(benchmark::State& state)
+{
+    QuietStandardOutput quiet;
+    LogWatch log;
+    HeavyLevelAssets assets;
+    if (!assets.Ready())
+    {
+        state.SkipWithError("no temporary asset folder");
+        return;
+    }
+    LevelScene scene;
+    int objects = 0;
+    // The first frame belongs to the load: its step pairs up the new bodies. The game never
+    // unloads a level without a step in between, and Box2D keeps the bodies made since the last
+    // step in a list that every body destroyed is looked up in.
+    for (auto _ : state)
+    {
+        scene.Load(HeavyLevel);
+        scene.Frame(FrameTime);
+        objects = scene.ObjectCount();
+        scene.Unload();
+    }
+    // The fish, 3 walls, the tower, the toys, the two items, the pick-up, the bowl, the ceiling.
+    const int expected = 1 + 3 + TowerColumns * TowerRows + Toys + 2 + 1 + 1 + 1;
+    if (objects != expected || log.complaints != 0)
+    {
+        state.SkipWithError("the heavy level did not load whole and cleanly");
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_LevelLoadAndUnload)->Unit(benchmark::kMillisecond);
+
+// The shot goes low and flat into the foot of the tower, through the fire pick-up.
+constexpr float ShotAngle = 0.436f;
+
+// Loads the heavy level, lets the fish settle and fires it; false when the shot could not be
+// made.
+bool PrepareShot(LevelScene& scene)
+{
+    scene.Load(HeavyLevel);
+    return scene.SettleFish() && scene.Shoot(ShotAngle);
+}
+
+void BM_HeavyLevelFrame(benchmark::State& state)
+{
+    QuietStandardOutput quiet;
+    LogWatch log;
+    HeavyLevelAssets assets;
+    if (!assets.Ready())
+    {
+        state.SkipWithError("no temporary asset folder");
+        return;
+    }
+    LevelScene scene;
+    if (!PrepareShot(scene))
+    {
+        state.SkipWithError("the fish could not be fired");
+        return;
+    }
+    const int bodies = scene.BodyCount();
+    const std::size_t blocksAtShot = scene.BlocksLeft();
+    int frame = 0;
+    double worstOfShot = 0.0;
+    std::vector<double> worstFrames;
+    std::size_t broken = 0;
+    bool picked = false;
+    for (auto _ : state)
+    {
+        const auto begin = std::chrono::steady_clock::now();
+        scene.Frame(FrameTime);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - begin;
+        worstOfShot = std::max(worstOfShot, took.count());
+        if (++frame < ShotFrames)
+        {
+            continue;
+        }
+        // The shot is over: measure the next one from the same start, untimed.
+        state.PauseTiming();
+        worstFrames.push_back(worstOfShot);
+        broken = blocksAtShot - scene.BlocksLeft();
+        picked = scene.PickUpTaken();
+        worstOfShot = 0.0;
+        frame = 0;
+        const bool fired = PrepareShot(scene);
+        state.ResumeTiming();
+        if (!fired)
+        {
+            state.SkipWithError("the fish could not be fired again");
+            break;
+        }
+    }
+    if (worstFrames.empty())
+    {
+        // A short run: the worst frame of the part of the shot it saw.
+        worstFrames.push_back(worstOfShot);
+    }
+    std::sort(worstFrames.begin(), worstFrames.end());
+    // The median shot's worst frame, so one preempted frame does not stand for every shot.
+    state.counters["worst_frame_ms"] = worstFrames[worstFrames.size() / 2];
+    state.counters["bodies"] = bodies;
+    state.counters["blocks_broken"] = static_cast<double>(broken);
+    if (log.complaints != 0)
+    {
+        state.SkipWithError("the heavy level logged warnings");
+    }
+    else if (state.iterations() >= ShotFrames && (!picked || broken == 0))
+    {
+        state.SkipWithError("the shot did not light the fish and break into the tower");
+    }
+}
+BENCHMARK(BM_HeavyLevelFrame)->Unit(benchmark::kMillisecond);
+
+// Three chapters of 20 small levels with their lists, and a store holding a player's progress:
+// stars and scores for the first 30 levels.
+class ProgressAssets
+{
+public:
+    ProgressAssets() : assets("assets"), data("data")
+    {
+        const char* const lists[] = {"Levels_Playroom.txt", "Levels_Livingroom.txt",
+                                     "Levels_Kitchen.txt"};
+        const char* const rooms[] = {"playroom", "livingroom", "kitchen"};
+        for (int chapter = 0; chapter < 3; ++chapter)
+        {
+            std::string list;
+            for (int i = 0; i < ChapterLevels; ++i)
+            {
+                const std::string name = std::string("levels/") + rooms[chapter] + "/Room" +
+                                         std::to_string(i + 1) + ".xml";
+                assets.Write(name, SmallLevelText(chapter * ChapterLevels + i + 1));
+                list += name + "\n";
+            }
+            assets.Write(lists[chapter], list);
+        }
+        engine::Files::SetAssetRoots({assets.path});
+    }
+    ~ProgressAssets()
+    {
+        Orvane::IUserDefaults::SetInstance(nullptr);
+        engine::Files::SetAssetRoots({});
+    }
+    ProgressAssets(const ProgressAssets&) = delete;
+    ProgressAssets& operator=(const ProgressAssets&) = delete;
+
+    bool Ready() const { return assets.Made() && data.Made(); }
+    const std::string& DataFolder() const { return data.path; }
+
+private:
+    TemporaryFolder assets;
+    TemporaryFolder data;
+};
+
+// The progress data as the game builds it at launch.
+std::unique_ptr<Orvane::LevelManager> LaunchProgress()
+{
+    auto manager = std::make_unique<Orvane::LevelManager>();
+    auto playRoom = std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom);
+    playRoom->SetStarsToUnlock(0);
+    playRoom->SetUnlocked(true);
+    auto livingRoom = std::make_unique<LevelChapter>("LivingRoom", LevelChapter::LivingRoom);
+    livingRoom->SetStarsToUnlock(30);
+    auto kitchen = std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen);
+    kitchen->SetStarsToUnlock(55);
+    manager->AddChapter(LevelChapter::PlayRoom, std::move(playRoom));
+    manager->AddChapter(LevelChapter::LivingRoom, std::move(livingRoom));
+    manager->AddChapter(LevelChapter::Kitchen, std::move(kitchen));
+    manager->GetChapter(LevelChapter::PlayRoom)->UpdateFromFolder("Levels_Playroom.txt");
+    manager->GetChapter(LevelChapter::LivingRoom)->UpdateFromFolder("Levels_Livingroom.txt");
+    manager->GetChapter(LevelChapter::Kitchen)->UpdateFromFolder("Levels_Kitchen.txt");
+    return manager;
+}
+
+// Plays the first 30 levels once (three stars on every other one) and stores the result.
+bool StoreProgress(const std::string& dataFolder)
+{
+    engine::UserDefaults store(dataFolder);
+    Orvane::EngineUserDefaults game(store);
+    Orvane::IUserDefaults::SetInstance(&game);
+    {
+        std::unique_ptr<Orvane::LevelManager> manager = LaunchProgress();
+        for (int n = 0; n < 30; ++n)
+        {
+            LevelChapter* chapter =
+                manager->GetChapter(static_cast<LevelChapter::ChapterName>(n / ChapterLevels));
+            Orvane::LevelInfo* level = chapter->GetLevel(n % ChapterLevels);
+            level->SetStars(n % 2 == 0 ? 3 : 2);
+            level->SetScore(20000 + 100 * n);
+            if (level->GetNext() != nullptr)
+            {
+                level->GetNext()->SetUnlocked(true);
+            }
+        }
+    }
+    Orvane::IUserDefaults::SetInstance(nullptr);
+    return store.Flush();
+}
+
+void BM_ProgressStartUp(benchmark::State& state)
+{
+    QuietStandardOutput quiet;
+    LogWatch log;
+    ProgressAssets assets;
+    if (!assets.Ready() || !StoreProgress(assets.DataFolder()))
+    {
+        state.SkipWithError("no temporary folders or no stored progress");
+        return;
+    }
+    int levels = 0;
+    int stars = 0;
+    int threeStars = 0;
+    bool allUnlocked = false;
+    for (auto _ : state)
+    {
+        engine::UserDefaults store(assets.DataFolder());
+        Orvane::EngineUserDefaults game(store);
+        Orvane::IUserDefaults::SetInstance(&game);
+        {
+            std::unique_ptr<Orvane::LevelManager> manager = LaunchProgress();
+            // The profile follows the records, so it goes before them.
+            Orvane::PlayerData profile;
+            profile.HookToLevels(manager.get());
+            levels = 0;
+            allUnlocked = true;
+            for (const auto& chapter : manager->GetChapters())
+            {
+                levels += chapter.second->LevelCount();
+                allUnlocked = allUnlocked && chapter.second->GetUnlocked();
+            }
+            stars = profile.GetTotalStars();
+            threeStars = manager->ThreeStarLevelCount();
+        }
+        Orvane::IUserDefaults::SetInstance(nullptr);
+    }
+    // 15 levels with three stars and 15 with two: 75 stars, enough for every chapter.
+    if (levels != 3 * ChapterLevels || stars != 75 || threeStars != 15 || !allUnlocked ||
+        log.complaints != 0)
+    {
+        state.SkipWithError("the stored progress did not come back whole");
+    }
+    state.counters["levels"] = levels;
+    state.counters["stars"] = stars;
+}
+BENCHMARK(BM_ProgressStartUp)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
