@@ -37,10 +37,7 @@ void TitleWord(cairo_t* cr, double w, double h, const std::string& word, Rgb top
 {
     double size = FitTextSize(cr, word, h * 0.8, w * 0.94);
     cairo_save(cr);
-    UseTextFace(cr);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, word.c_str(), &e);
+    cairo_text_extents_t e = MeasureText(cr, word, size);
     double x = w / 2 - e.width / 2 - e.x_bearing;
     double y = h / 2 - e.height / 2 - e.y_bearing;
     cairo_move_to(cr, x + size * 0.04, y + size * 0.06);

@@ -169,14 +169,20 @@ void UseTextFace(cairo_t* cr)
     }
 }
 
-void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
-                 double rim)
+cairo_text_extents_t MeasureText(cairo_t* cr, const std::string& text, double size)
 {
-    cairo_save(cr);
     UseTextFace(cr);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
+    return e;
+}
+
+void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
+                 double rim)
+{
+    cairo_save(cr);
+    cairo_text_extents_t e = MeasureText(cr, text, size);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text.c_str());
     if (rim > 0)
@@ -194,10 +200,7 @@ void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
 double FitTextSize(cairo_t* cr, const std::string& text, double size, double maxWidth)
 {
     cairo_save(cr);
-    UseTextFace(cr);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_text_extents_t e = MeasureText(cr, text, size);
     cairo_restore(cr);
     return e.width > maxWidth ? size * maxWidth / e.width : size;
 }

@@ -57,6 +57,8 @@ void PaintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double
 // A soft white highlight in the upper left of the box.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);
 
+// Selects the bold face at `size` and measures `text` with it; the face stays selected.
+cairo_text_extents_t MeasureText(cairo_t* cr, const std::string& text, double size);
 // Bold text centred on (cx, cy) with a dark rim.
 void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
                  double rim);
