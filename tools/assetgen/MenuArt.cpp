@@ -65,11 +65,7 @@ void TitleWord(cairo_t* cr, double w, double h, const std::string& word, Rgb top
 void Headline(cairo_t* cr, double w, double h, const std::string& text, Rgb colour)
 {
     double line = OutlineWidth(h);
-    RoundedRect(cr, line, line + 4, w - 2 * line, h - 2 * line - 4, h * 0.4);
-    SetColour(cr, colour.Darker(0.5));
-    cairo_fill(cr);
-    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 5, h * 0.4);
-    FillOutlined(cr, colour.Lighter(0.25), colour, 0, h, line);
+    RaisedPanel(cr, w, h, line, h * 0.4, 4, 5, colour.Darker(0.5), colour.Lighter(0.25), colour);
     Label(cr, text, w / 2, h * 0.46, h * 0.55, w * 0.85);
 }
 
@@ -100,11 +96,7 @@ void Tile(cairo_t* cr, double w, double h, Rgb wall,
           const std::function<void(double, double)>& scene)
 {
     double line = OutlineWidth(std::min(w, h));
-    RoundedRect(cr, line, line + 5, w - 2 * line, h - 2 * line - 5, 22);
-    SetColour(cr, Hex(0x6a3c1e));
-    cairo_fill(cr);
-    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 6, 22);
-    FillOutlined(cr, Hex(0xf0b56a), Hex(0xc07a3a), 0, h, line);
+    RaisedPanel(cr, w, h, line, 22, 5, 6, Hex(0x6a3c1e), Hex(0xf0b56a), Hex(0xc07a3a));
     double m = std::min(w, h) * 0.08;
     cairo_save(cr);
     RoundedRect(cr, m, m, w - 2 * m, h - 2 * m - 6, 14);
@@ -311,11 +303,8 @@ SpriteList MenuSprites()
                     [](cairo_t* cr, double w, double h)
                     {
                         double line = OutlineWidth(h);
-                        RoundedRect(cr, line, line + 4, w - 2 * line, h - 2 * line - 4, h * 0.4);
-                        SetColour(cr, Hex(0x2a7a28));
-                        cairo_fill(cr);
-                        RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 5, h * 0.4);
-                        FillOutlined(cr, Hex(0x7ddc6a), Hex(0x3aa83a), 0, h, line);
+                        RaisedPanel(cr, w, h, line, h * 0.4, 4, 5, Hex(0x2a7a28), Hex(0x7ddc6a),
+                                    Hex(0x3aa83a));
                         Gloss(cr, 0, 0, w, h * 0.7, 0.3);
                         Label(cr, "play", w / 2, h * 0.45, h * 0.55, w * 0.8);
                     }});
@@ -396,11 +385,8 @@ SpriteList MenuSprites()
                     [](cairo_t* cr, double w, double h)
                     {
                         double line = OutlineWidth(w);
-                        RoundedRect(cr, line, line + 6, w - 2 * line, h - 2 * line - 6, 30);
-                        SetColour(cr, Hex(0x2f6ac0));
-                        cairo_fill(cr);
-                        RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 8, 30);
-                        FillOutlined(cr, Hex(0x8fc4ff), Hex(0x4f8de8), 0, h, line);
+                        RaisedPanel(cr, w, h, line, 30, 6, 8, Hex(0x2f6ac0), Hex(0x8fc4ff),
+                                    Hex(0x4f8de8));
                         Gloss(cr, 0, 0, w, h * 0.6, 0.3);
                     }});
     list.push_back({"LevelSelect/lock", 100, 98,

@@ -137,6 +137,16 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     cairo_close_path(cr);
 }
 
+void RaisedPanel(cairo_t* cr, double w, double h, double line, double radius, double drop,
+                 double lift, Rgb shadow, Rgb top, Rgb bottom)
+{
+    RoundedRect(cr, line, line + drop, w - 2 * line, h - 2 * line - drop, radius);
+    SetColour(cr, shadow);
+    cairo_fill(cr);
+    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - lift, radius);
+    FillOutlined(cr, top, bottom, 0, h, line);
+}
+
 void PaintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                  std::initializer_list<std::pair<double, Rgb>> stops)
 {

@@ -54,6 +54,12 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void PaintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                  std::initializer_list<std::pair<double, Rgb>> stops);
 
+// A rounded panel `line` in from the picture's edges, `lift` pixels shorter than that, standing
+// over a flat `shadow` copy `drop` pixels lower; the face goes from `top` to `bottom` and is
+// outlined `line` wide. The raised look of tiles, buttons and dialogs.
+void RaisedPanel(cairo_t* cr, double w, double h, double line, double radius, double drop,
+                 double lift, Rgb shadow, Rgb top, Rgb bottom);
+
 // A soft white highlight in the upper left of the box.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);
 

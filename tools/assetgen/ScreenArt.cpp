@@ -395,11 +395,7 @@ void Polaroid(cairo_t* cr, double w, double h)
 void QuitDialog(cairo_t* cr, double w, double h)
 {
     double line = OutlineWidth(std::min(w, h));
-    RoundedRect(cr, line, line + 8, w - 2 * line, h - 2 * line - 8, 40);
-    SetColour(cr, Hex(0x2f6ac0));
-    cairo_fill(cr);
-    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 10, 40);
-    FillOutlined(cr, Hex(0x8fc4ff), Hex(0x4f8de8), 0, h, line);
+    RaisedPanel(cr, w, h, line, 40, 8, 10, Hex(0x2f6ac0), Hex(0x8fc4ff), Hex(0x4f8de8));
     RoundedRect(cr, 40, 40, w - 80, h - 140, 24);
     FillOutlined(cr, Hex(0xfffbea), Hex(0xeadfc4), 40, h - 100, 3);
     CentredText(cr, "quit the game?", w / 2, h * 0.3,

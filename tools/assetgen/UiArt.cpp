@@ -155,11 +155,8 @@ void Bulb(cairo_t* cr, double w, double h, Rgb colour, bool lit)
 void Panel(cairo_t* cr, double w, double h, Rgb colour)
 {
     double line = OutlineWidth(std::min(w, h));
-    RoundedRect(cr, line, line + 3, w - 2 * line, h - 2 * line - 3, std::min(w, h) * 0.15);
-    SetColour(cr, colour.Darker(0.5));
-    cairo_fill(cr);
-    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line - 4, std::min(w, h) * 0.15);
-    FillOutlined(cr, colour.Lighter(0.25), colour, 0, h, line);
+    RaisedPanel(cr, w, h, line, std::min(w, h) * 0.15, 3, 4, colour.Darker(0.5),
+                colour.Lighter(0.25), colour);
 }
 
 void ComboPanel(cairo_t* cr, double w, double h)
