@@ -232,8 +232,15 @@ void Fish::Aiming(const b2Vec2& point, int touch)
 
 bool Fish::EndAim(const b2Vec2& /*point*/, int touch)
 {
-    if (!body || (!aiming && pullingAllowed) || touchIndex < 0 || touch != touchIndex)
+    if (!body || touchIndex < 0 || touch != touchIndex)
     {
+        return false;
+    }
+    if (!aiming && pullingAllowed)
+    {
+        // Pulls were allowed while a touch that could only tap held the fish: let the finger
+        // go, or no later touch could grab the fish.
+        touchIndex = -1;
         return false;
     }
     Send("PullEnded");

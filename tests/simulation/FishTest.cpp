@@ -213,6 +213,27 @@ TEST(FishTest, BeginAimRefusesWhenTheFishCannotBeGrabbed)
     }
 }
 
+TEST(FishTest, TouchKeptByAForbiddenPullIsFreedWhenPullsAreAllowedBeforeItEnds)
+{
+    FishTestWorld world;
+    world.Settle();
+    world.fish.SetPullingAllowed(false);
+    EXPECT_FALSE(world.fish.BeginAim(world.fish.GetPosition(), 2));
+    ASSERT_EQ(world.fish.GetTouchIndex(), 2);
+    world.Frames(64);
+    world.fish.SetPullingAllowed(true);
+
+    EXPECT_FALSE(world.fish.EndAim(world.fish.GetPosition(), 2));
+    EXPECT_EQ(world.fish.GetTouchIndex(), -1);
+    EXPECT_EQ(world.Count("Poke"), 0);
+    // The next touch may pull and fire.
+    ASSERT_TRUE(world.fish.BeginAim(world.fish.GetPosition(), 4));
+    const b2Vec2 finger = PullPoint(world.fish, 5.0f);
+    world.fish.Aiming(finger, 4);
+    world.Frames(30, false);
+    EXPECT_TRUE(world.fish.EndAim(finger, 4));
+}
+
 TEST(FishTest, CancelledPullFiresNothingAndFreesTheFish)
 {
     FishTestWorld world;
