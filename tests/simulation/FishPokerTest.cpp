@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "FishTestWorld.h"
 
 namespace
@@ -10,6 +14,24 @@ class PokeLog
 public:
     void OnCanPoke(Orvane::FishPoker*) { ++raised; }
     int raised = 0;
+};
+
+// Writes down the named events of type "Poke" with the poker that sent them.
+class RecordingPokeHandler : public Orvane::Utils::EventHandler<Orvane::FishPoker>
+{
+public:
+    explicit RecordingPokeHandler(std::vector<std::pair<Orvane::FishPoker*, std::string>>* journal)
+        : journal(journal)
+    {
+    }
+
+    void Invoked(Orvane::FishPoker* poker, const std::string& eventName, void* /*data*/) override
+    {
+        journal->emplace_back(poker, eventName);
+    }
+
+private:
+    std::vector<std::pair<Orvane::FishPoker*, std::string>>* journal;
 };
 
 } // namespace
@@ -36,9 +58,19 @@ TEST(FishPokerTest, TestFindsOnlyPokeableObjectsInReachWithoutPokingThem)
     EXPECT_EQ(log.raised, 1);
     EXPECT_EQ(near.pokes, 0);
 
+    std::vector<std::pair<Orvane::FishPoker*, std::string>> named;
+    Orvane::Utils::EventManager::Instance()->AddEventHandler("Poke",
+                                                             new RecordingPokeHandler(&named));
     world.fish.poker.Poke(world.fish.Body());
     EXPECT_EQ(near.pokes, 1);
     EXPECT_EQ(far.pokes, 0);
     EXPECT_EQ(unwilling.pokes, 0);
+    // The poker tells of its poke once, as type "Poke".
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].first, &world.fish.poker);
+    EXPECT_EQ(named[0].second, "Poke");
+    // Testing alone sends nothing.
+    world.fish.poker.Test(world.fish.Body());
+    EXPECT_EQ(named.size(), 1u);
     world.fish.poker.FishCanPoke.UnHook(&log, &PokeLog::OnCanPoke);
 }
