@@ -234,6 +234,43 @@ TEST(FishTest, TouchKeptByAForbiddenPullIsFreedWhenPullsAreAllowedBeforeItEnds)
     EXPECT_TRUE(world.fish.EndAim(finger, 4));
 }
 
+TEST(FishTest, FlingAddsToTheSwingOfAHeldFishAndRemembersIt)
+{
+    FishTestWorld world;
+    world.fish.SetPosition(b2Vec2(0.0f, 20.0f));
+    // Held by a hook, swinging: the world is not stepped, so the swing stays as set.
+    world.fish.OverrideFlingLyingStill(true);
+    const b2Vec2 swing(1.5f, -0.5f);
+    world.fish.Body()->SetLinearVelocity(swing);
+    ASSERT_TRUE(world.fish.BeginAim(world.fish.GetPosition(), 0));
+    const b2Vec2 finger = PullPoint(world.fish, 5.0f);
+    world.fish.Aiming(finger, 0);
+    world.Frames(30, false);
+    const b2Vec2 aim = world.fish.GetAimVector();
+    ASSERT_TRUE(world.fish.EndAim(finger, 0));
+
+    EXPECT_EQ(world.fish.GetVelBeforeFling(), swing);
+    const b2Vec2 expected = swing + (41.0f / world.fish.Body()->GetMass()) * aim;
+    EXPECT_NEAR(world.fish.GetVelocity().x, expected.x, 1e-3f);
+    EXPECT_NEAR(world.fish.GetVelocity().y, expected.y, 1e-3f);
+}
+
+TEST(FishTest, ChangingInteractionWakesTheFish)
+{
+    FishTestWorld world;
+    world.Settle();
+    world.fish.Body()->SetAwake(false);
+    world.fish.SetInteract(true);
+    EXPECT_FALSE(world.fish.Body()->IsAwake());
+
+    world.fish.SetInteract(false);
+    EXPECT_FALSE(world.fish.CanInteract());
+    EXPECT_TRUE(world.fish.Body()->IsAwake());
+    EXPECT_EQ(world.fish.GetVelocity(), b2Vec2(0.0f, -0.001f));
+    world.fish.Reset();
+    EXPECT_TRUE(world.fish.CanInteract());
+}
+
 TEST(FishTest, CancelledPullFiresNothingAndFreesTheFish)
 {
     FishTestWorld world;
