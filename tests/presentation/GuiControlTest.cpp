@@ -295,4 +295,33 @@ TEST(GuiControlTest, RefreshRunsWhenDirtyInPreOrder)
     EXPECT_TRUE(order.empty());
 }
 
+TEST(GuiControlTest, RefreshThatDeletesItsControlOrAnAncestorStopsThere)
+{
+    class Closer : public Control
+    {
+    public:
+        Closer(Control* parent, std::function<void()> action) : Control(parent), action(action) {}
+        void Refresh() override { action(); }
+        std::function<void()> action;
+    };
+    int refreshed = 0;
+    Control root;
+    auto* panel = new Control(&root);
+    auto* closer = new Closer(panel, [panel] { delete panel; });
+    new Control(closer);
+    auto* self = new Closer(&root, [] {});
+    self->action = [self] { delete self; };
+    new Control(self);
+    auto* after = new Closer(&root, [&refreshed] { ++refreshed; });
+    closer->SetDirty();
+    self->SetDirty();
+    after->SetDirty();
+
+    root.InvokeRefresh();
+    root.InvokeRefresh();
+    ASSERT_EQ(root.ChildrenCount(), 1);
+    EXPECT_EQ(root.GetChild(0), after);
+    EXPECT_EQ(refreshed, 1);
+}
+
 } // namespace

@@ -256,7 +256,8 @@ void Control::InvokeRefresh()
         dirty = false;
         Refresh();
     }
-    for (std::size_t i = 0; i < children.size() && !self.expired(); ++i)
+    // A refresh below may delete this control: check before reading its list again.
+    for (std::size_t i = 0; !self.expired() && i < children.size(); ++i)
     {
         children[i]->InvokeRefresh();
     }
