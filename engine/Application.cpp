@@ -2,36 +2,41 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine
 {
 
 namespace
 {
 
-Application* current = nullptr;
+// Applications alive, oldest first; the newest is the shared one.
+std::vector<Application*>& Live()
+{
+    static std::vector<Application*> live;
+    return live;
+}
 
 } // namespace
 
-Application::Application() : previous_(current)
+Application::Application()
 {
-    if (current != nullptr)
+    if (!Live().empty())
     {
         Log::Print(Log::Warn, "engine", "A second application replaces the first");
     }
-    current = this;
+    Live().push_back(this);
 }
 
 Application::~Application()
 {
-    if (current == this)
-    {
-        current = previous_;
-    }
+    Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
 }
 
 Application* Application::Shared()
 {
-    return current;
+    return Live().empty() ? nullptr : Live().back();
 }
 
 int Application::Run()

@@ -2,7 +2,7 @@
 
 // The game's application object, driven by the host: Run starts it (the instance query, then
 // the launch callback), and the host reports going to the background and coming back.
-// At most one exists at a time; Shared gives it.
+// Normally one exists; Shared gives the newest one alive, null when there is none.
 
 namespace engine
 {
@@ -25,9 +25,6 @@ public:
 
     // Starts the application: 0 once launched, 1 when the instance query or the launch fails.
     int Run();
-
-private:
-    Application* previous_ = nullptr;
 };
 
 } // namespace engine

@@ -47,6 +47,25 @@ TEST(ApplicationTest, RunLaunchesOnlyWhenTheInstanceStarts)
     EXPECT_EQ(engine::Application::Shared(), nullptr);
 }
 
+TEST(ApplicationTest, SharedNeverNamesAnApplicationThatIsGone)
+{
+    auto* first = new TestApplication();
+    {
+        TestApplication second;
+        EXPECT_EQ(engine::Application::Shared(), &second);
+        delete first; // the older one ends first
+        EXPECT_EQ(engine::Application::Shared(), &second);
+    }
+    EXPECT_EQ(engine::Application::Shared(), nullptr);
+
+    TestApplication older;
+    {
+        TestApplication newer;
+        EXPECT_EQ(engine::Application::Shared(), &newer);
+    }
+    EXPECT_EQ(engine::Application::Shared(), &older);
+}
+
 TEST(ApplicationTest, DirectorWindowSizeFollowsItsGlView)
 {
     engine::Director& director = engine::Director::Shared();
