@@ -212,6 +212,20 @@ TEST_F(GuiDialogBoxTest, DialogDestroyedWhileShownLeavesNoneShown)
     EXPECT_FALSE(DialogBox::IsVisible);
     Key(KeypadDispatcher::Key::Back); // reaches no destroyed dialog
     EXPECT_TRUE(choices.lines.empty());
+    // The rest of the tree takes touches again, and the world particles are back.
+    EXPECT_TRUE(Orvane::Rendering::ParticleManager::Instance()->IsVisible());
+    EXPECT_FALSE(locked->GetEnabled());
+    gui.Tap(Point(50, 50));
+    EXPECT_EQ(choices.lines, Lines({"menu button"}));
+}
+
+TEST_F(GuiDialogBoxTest, TreeDestroyedWhileTheDialogIsShown)
+{
+    Show();
+    gui.renderer.reset();
+    gui.root.reset(); // the dialog goes with the rest of its tree
+    EXPECT_FALSE(DialogBox::IsVisible);
+    EXPECT_TRUE(Orvane::Rendering::ParticleManager::Instance()->IsVisible());
 }
 
 } // namespace

@@ -97,9 +97,11 @@ DialogBox::DialogBox(engine::Size screenSize, bool uiDesigns)
 DialogBox::~DialogBox()
 {
     KeypadManager::Instance()->KeyBackClicked.UnHook(this, &DialogBox::KeyBackClicked);
-    // A dialog that goes while shown leaves no dialog shown.
+    // A dialog that goes while shown leaves no dialog shown, and the rest of its tree and the
+    // world particles as they were before it was shown.
     if (shown)
     {
+        MakeUnModal();
         IsVisible = false;
     }
     Detach();
