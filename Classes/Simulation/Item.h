@@ -43,7 +43,7 @@ public:
     // A new hook for type 0, a new firecracker for type 1, initialised from the definition;
     // nothing for any other type.
     static ItemFactory::ItemPointer Make(const ItemFactory::ItemDefinition& definition);
-    // Lets the item factory make hooks and firecrackers with Make.
+    // Puts Make back as the item factory's maker (it is the maker until another is installed).
     static void InstallMaker();
 
     ORVItemType GetType() const { return type; }

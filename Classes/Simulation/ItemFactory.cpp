@@ -1,5 +1,8 @@
 #include "Simulation/ItemFactory.h"
 
+#include "Simulation/Item.h"
+#include "Simulation/PowerUpBlock.h"
+
 #include <utility>
 
 namespace Orvane
@@ -17,13 +20,13 @@ void KeepPickUp(PowerUpBlock*) {}
 ItemFactory::ItemPointer ItemFactory::CreateItem(const ItemDefinition& definition)
 {
     const ItemMaker& maker = CurrentItemMaker();
-    return maker ? maker(definition) : NoItem();
+    return maker ? maker(definition) : Item::Make(definition);
 }
 
 ItemFactory::PickUpPointer ItemFactory::CreatePickUp(const PickUpDefinition& definition)
 {
     const PickUpMaker& maker = CurrentPickUpMaker();
-    return maker ? maker(definition) : NoPickUp();
+    return maker ? maker(definition) : PowerUpBlock::Make(definition);
 }
 
 void ItemFactory::SetItemMaker(ItemMaker maker)

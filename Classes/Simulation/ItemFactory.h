@@ -12,11 +12,11 @@ namespace Orvane
 class Item;
 class PowerUpBlock;
 
-// Turns the items (hooks, firecrackers) and pick-ups a level file describes into objects. Each
-// kind of object is made by a maker that its classes install; the level reader hands every
-// definition it reads to the factory and keeps what comes back. Without a maker, or for a type
-// the maker does not know, nothing is made. An object is deleted by the deleter its maker gave
-// it, so the reader needs none of the object classes.
+// Turns the items (hooks, firecrackers) and pick-ups a level file describes into objects. The
+// level reader hands every definition it reads to the factory and keeps what comes back. The
+// game's own makers (Item::Make, PowerUpBlock::Make) are used unless another maker is installed;
+// for a type the maker does not know, nothing is made. An object is deleted by the deleter its
+// maker gave it, so the reader needs none of the object classes.
 class ItemFactory
 {
 public:
@@ -52,7 +52,7 @@ public:
     // A made pick-up, or an empty pointer.
     static PickUpPointer CreatePickUp(const PickUpDefinition& definition);
 
-    // Installs the maker used from now on; an empty maker makes nothing.
+    // Installs the maker used from now on; an empty maker puts the game's own back.
     static void SetItemMaker(ItemMaker maker);
     static void SetPickUpMaker(PickUpMaker maker);
 

@@ -35,7 +35,7 @@ public:
 
     // A pick-up from the definition, of any type the definition names.
     static ItemFactory::PickUpPointer Make(const ItemFactory::PickUpDefinition& definition);
-    // Lets the item factory make pick-ups with Make.
+    // Puts Make back as the item factory's maker (it is the maker until another is installed).
     static void InstallMaker();
 
     // Calls owner->method(pickUp) when the pick-up is taken.

@@ -597,6 +597,32 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
     RunInWorld(*level, 30);
 }
 
+TEST_F(LevelTest, WithoutInstalledMakersTheGameMakesItsItemsAndPickUps)
+{
+    // The game screen installs no maker: the level must still get its firecrackers, hooks and
+    // pick-ups, in file order.
+    ItemFactory::SetItemMaker(nullptr);
+    ItemFactory::SetPickUpMaker(nullptr);
+    const std::unique_ptr<Level> level = Load(R"(<Level>
+        <Item position="30,60" size="15,15" type="firecracker"/>
+        <Item position="0,300" size="15,90" type="hook" static="true"/>
+        <Powerup position="15,15" size="30,30" type="ice power" static="true"/>
+        <Powerup position="45,15" size="30,30" type="tail power" value="2"/>
+    </Level>)");
+    const std::vector<Orvane::Item*> items = level->GetItems();
+    ASSERT_EQ(items.size(), 2u);
+    auto* cracker = dynamic_cast<Orvane::FireCracker*>(items[0]);
+    ASSERT_NE(cracker, nullptr);
+    EXPECT_EQ(cracker->GetPosition(), b2Vec2(2.0f, 4.0f));
+    EXPECT_NE(dynamic_cast<Orvane::Hook*>(items[1]), nullptr);
+    EXPECT_TRUE(items[1]->ConsideredStatic());
+    const std::vector<Orvane::PowerUpBlock*> pickUps = level->GetPowerUps();
+    ASSERT_EQ(pickUps.size(), 2u);
+    EXPECT_EQ(pickUps[0]->GetType(), Orvane::PowerUpBlock::PickUpIce);
+    EXPECT_EQ(pickUps[1]->GetType(), Orvane::PowerUpBlock::PickUpTail);
+    EXPECT_EQ(pickUps[1]->GetValue(), "2");
+}
+
 TEST_F(LevelTest, AuthoredRoomRestsWhenWoken)
 {
     // A room with one of every object, read from its file with the game's own item and pick-up
