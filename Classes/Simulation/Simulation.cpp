@@ -51,7 +51,8 @@ void Simulation::AddObject(SimulationObject* object)
     objects.push_back(object);
 
     b2BodyDef definition = object->BodyDefinition();
-    if (std::isnan(definition.angle))
+    // An infinite angle has no sine or cosine either: Box2D would refuse it.
+    if (!std::isfinite(definition.angle))
     {
         definition.angle = 0.0f;
     }

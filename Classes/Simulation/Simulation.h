@@ -37,7 +37,7 @@ public:
     Simulation& operator=(const Simulation&) = delete;
 
     // Registers the object and makes its body, asleep, from a copy of its body definition (an
-    // angle that is not a number becomes 0); body and object are linked both ways, then the
+    // angle that is not a finite number becomes 0); body and object are linked both ways, then the
     // object makes its fixtures. An object registered already is refused and logged.
     void AddObject(SimulationObject* object);
     // Destroys the object's body (after its DestroyPhysics) and forgets the object; its last

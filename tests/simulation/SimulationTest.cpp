@@ -120,6 +120,22 @@ TEST_F(SimulationTest, AddMakesASleepingLinkedBodyFromTheDefinition)
     EXPECT_TRUE(simulation.IsRegistered(&box));
 }
 
+TEST_F(SimulationTest, AngleWithoutAFiniteValueBecomesZero)
+{
+    // sin and cos of an infinite angle are not numbers either, and would spread into the
+    // body's transform and from there into every contact.
+    for (const float angle : {std::nanf(""), HUGE_VALF, -HUGE_VALF})
+    {
+        RecordingObject box("box", nullptr, b2_dynamicBody, b2Vec2(2.0f, 3.0f),
+                            RecordingObject::Shape::Box);
+        box.SetRotation(angle);
+        simulation.AddObject(&box);
+        EXPECT_EQ(box.Body()->GetAngle(), 0.0f) << angle;
+        EXPECT_EQ(box.GetWorldPosition(b2Vec2(1.0f, 0.0f)), b2Vec2(3.0f, 3.0f)) << angle;
+        simulation.RemoveObject(&box);
+    }
+}
+
 TEST_F(SimulationTest, SecondRegistrationIsRefused)
 {
     simulation.AddObject(&ball);
