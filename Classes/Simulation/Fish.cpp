@@ -760,6 +760,11 @@ void Fish::UpdateBlinking(float dt)
 
 void Fish::SetInWater(const b2Vec2& target, const b2Vec2& extent, bool jump)
 {
+    // A fish that slid into the water while pulled is no longer the player's to shoot.
+    if (aiming)
+    {
+        CancelShot();
+    }
     bowlTarget = target;
     inWater = true;
     state = InBowl;

@@ -153,7 +153,8 @@ public:
     float GetFinRotation() const { return finRotation; }
     void SetFinRotation(float radians) { finRotation = radians; }
     // The fish enters a bowl: it settles at target, then swims within extent (half width and
-    // height) around it; a bowl too narrow to swim in (an extent of 0) keeps it settling.
+    // height) around it; a bowl too narrow to swim in (an extent of 0) keeps it settling. A pull
+    // in progress is abandoned.
     void SetInWater(const b2Vec2& target, const b2Vec2& extent, bool jump);
     // After a won level: whether the fish jumps, and its bowl mood from the stars.
     void SetJumpEnabled(bool jump, int stars);

@@ -12,6 +12,13 @@ namespace
 // The bowl's rest point, high above the floor so nothing but the swim moves the fish.
 const b2Vec2 BowlTarget(0.0f, 20.0f);
 
+// A finger below and to the left of the fish, at the given distance.
+b2Vec2 PullPoint(const Fish& fish, float distance)
+{
+    const float diagonal = distance / std::sqrt(2.0f);
+    return fish.GetPosition() - b2Vec2(diagonal, diagonal);
+}
+
 void EnterBowl(FishTestWorld& world, const b2Vec2& extent)
 {
     world.fish.SetPosition(BowlTarget - b2Vec2(0.0f, 1.0f));
@@ -45,6 +52,27 @@ TEST(FishSwimTest, EnteringTheBowlTakesTheFishOutOfTheScenesMovement)
     world.fish.Reset();
     EXPECT_FALSE(world.fish.IsInWater());
     EXPECT_TRUE(world.fish.TestForMoving());
+}
+
+TEST(FishSwimTest, FallingIntoTheBowlDuringAPullEndsThePullWithoutAShot)
+{
+    FishTestWorld world;
+    world.Settle();
+    FishEventLog log(&world.fish);
+    ASSERT_TRUE(world.fish.BeginAim(world.fish.GetPosition(), 0));
+    const b2Vec2 finger = PullPoint(world.fish, 5.0f);
+    world.fish.Aiming(finger, 0);
+    world.Frames(30, false);
+
+    EnterBowl(world, b2Vec2(4.0f, 0.05f));
+    EXPECT_FALSE(world.fish.IsAiming());
+    EXPECT_EQ(world.fish.GetTouchIndex(), -1);
+    EXPECT_EQ(world.Count("PullEnded"), 1);
+    world.fish.Aiming(finger, 0);
+    EXPECT_FALSE(world.fish.EndAim(finger, 0));
+    EXPECT_EQ(world.Count("Fired"), 0);
+    EXPECT_EQ(log.Count("Flung"), 0);
+    EXPECT_EQ(world.fish.GetState(), Fish::InBowl);
 }
 
 TEST(FishSwimTest, BowlTooNarrowToSwimInKeepsTheFishSettling)
