@@ -69,6 +69,11 @@ void Camera::Center(engine::Point p)
 
 void Camera::SetZoom(float z)
 {
+    // A zoom that is not a number would pass every clamp and spread through the view.
+    if (std::isnan(z))
+    {
+        return;
+    }
     if (z < minZoom)
     {
         targetZoom = minZoom;
@@ -196,6 +201,11 @@ void Camera::SetAllowedToScroll(bool allowed)
 
 void Camera::Shake(float strength, float duration)
 {
+    // An endless or undefined offset would leave the position infinite for good.
+    if (!std::isfinite(strength) || !std::isfinite(duration))
+    {
+        return;
+    }
     shakeDuration = shakeRemaining = duration;
     shakeStrength = strength;
 }

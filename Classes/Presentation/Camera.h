@@ -31,7 +31,7 @@ public:
 
     // Moves the target so that world point p is at the centre of the target view.
     void Center(engine::Point p);
-    // Sets the target zoom, clamped to the zoom limits.
+    // Sets the target zoom, clamped to the zoom limits; a zoom that is not a number is ignored.
     void SetZoom(float zoom);
     float GetZoom() const { return zoom; }
     // Sets the target position, limited.
@@ -60,7 +60,8 @@ public:
     bool GetAllowedToScroll() const { return allowedToScroll; }
 
     // Offsets the current position by up to strength world units, falling linearly to 0 over
-    // duration seconds; replaces a running shake.
+    // duration seconds; replaces a running shake. A shake with an infinite or undefined
+    // strength or duration is ignored.
     void Shake(float strength, float duration);
 
     void LimitsEnabled(bool enabled);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using engine::Point;
 using engine::Rect;
@@ -145,6 +147,39 @@ TEST(CameraTest, ZoomStaysWithinItsLimits)
     fresh.SetZoom(0.0f);
     fresh.ResetSmoothness();
     EXPECT_FLOAT_EQ(fresh.GetZoom(), 2.0f);
+}
+
+TEST(CameraTest, NonFiniteRequestsNeverReachTheView)
+{
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    struct
+    {
+        const char* what;
+        void (*request)(Camera&, float, float);
+    } const cases[] = {
+        {"zoom not a number", [](Camera& c, float n, float) { c.SetZoom(n); }},
+        {"frame time not a number", [](Camera& c, float n, float) { c.Update(n); }},
+        {"shake strength not a number", [](Camera& c, float n, float) { c.Shake(n, 1.0f); }},
+        {"infinite shake strength", [](Camera& c, float, float i) { c.Shake(i, 1.0f); }},
+        {"infinite shake duration", [](Camera& c, float, float i) { c.Shake(2.0f, i); }},
+        {"shake duration not a number", [](Camera& c, float n, float) { c.Shake(2.0f, n); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Camera camera = MakeLevelCamera();
+        camera.SetZoom(2.0f);
+        camera.SetPosition(Point(30.0f, 10.0f));
+        camera.ResetSmoothness();
+        c.request(camera, nan, inf);
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            camera.Update(1.0f / 60.0f);
+        }
+        EXPECT_FLOAT_EQ(camera.GetZoom(), 2.0f);
+        ExpectPoint(camera.TransformViewToWorld(Point(0.0f, 0.0f), true), Point(30.0f, 10.0f));
+    }
 }
 
 TEST(CameraTest, UnconfiguredCameraHasUsableZoomLimits)
