@@ -33,6 +33,8 @@ public:
 
     // uiDesigns picks the "UI/" designs of the menu atlas over the plain ones.
     DialogBox(engine::Size screenSize, bool uiDesigns);
+    // Destroyed while shown, it first gives back the flags and the particle visibility that
+    // showing took.
     ~DialogBox() override;
 
     Events::Event<DialogBox> OkClicked;
