@@ -154,6 +154,61 @@ TEST(FishSwimTest, SadFishBobsInPlaceWithASmallFinBeat)
     EXPECT_EQ(world.Count("Jumped"), 0);
 }
 
+TEST(FishSwimTest, TurnWindowsComeAtTheRightThenTheLeftEndOfTheSwim)
+{
+    FishTestWorld world;
+    EnterBowl(world, b2Vec2(4.0f, 0.05f));
+    const float window = 0.19634955f;
+    struct Run
+    {
+        bool first;
+        int frames;
+        float firstProgress;
+        float lastProgress;
+        bool rising;
+        bool onTheRight;
+        bool onTheLeft;
+    };
+    std::vector<Run> runs;
+    bool turning = false;
+    // A little more than one whole swing, which takes 2 pi seconds.
+    for (int frame = 0; frame < 7 * 64; ++frame)
+    {
+        world.Frame();
+        float progress = -1.0f;
+        bool first = false;
+        const bool now = world.fish.IsSwimmingTurning(window, progress, first);
+        if (now)
+        {
+            const float x = world.fish.GetPosition().x - BowlTarget.x;
+            if (!turning)
+            {
+                runs.push_back({first, 0, progress, progress, true, true, true});
+            }
+            Run& run = runs.back();
+            run.rising = run.rising && progress >= run.lastProgress && first == run.first;
+            run.lastProgress = progress;
+            run.onTheRight = run.onTheRight && x > 0.0f;
+            run.onTheLeft = run.onTheLeft && x < 0.0f;
+            ++run.frames;
+        }
+        turning = now;
+    }
+    ASSERT_GE(runs.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "turn " << i);
+        const Run& run = runs[i];
+        EXPECT_EQ(run.first, i == 0);
+        // The window spans twice its half width of phase, at one radian per second.
+        EXPECT_NEAR(run.frames, 2.0f * window * 64.0f, 1.0f);
+        EXPECT_TRUE(run.rising);
+        EXPECT_LT(run.firstProgress, 0.05f);
+        EXPECT_GT(run.lastProgress, 0.95f);
+        EXPECT_TRUE(i == 0 ? run.onTheRight : run.onTheLeft);
+    }
+}
+
 TEST(FishSwimTest, SwimStaysTheSameWhetherOrNotAnyoneAsksAboutTurns)
 {
     // Two fish swim the same way; the turn of one is asked every frame (as the drawing does),
