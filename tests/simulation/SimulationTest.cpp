@@ -199,6 +199,25 @@ TEST_F(SimulationTest, InViewMarksFollowTheLastQuery)
     EXPECT_FALSE(far.inView);
 }
 
+TEST_F(SimulationTest, ResetForgetsTheViewOfTheObjectsAboutToBeDeleted)
+{
+    // A level's objects are removed, the scene is reset and then the objects are deleted; the
+    // next view query must not clear the mark of one of them (the address sanitizer reports
+    // the write).
+    auto block = std::make_unique<RecordingObject>("block", nullptr, b2_staticBody,
+                                                   b2Vec2(1.0f, 0.0f), RecordingObject::Shape::Box);
+    simulation.AddObject(block.get());
+    simulation.AddObject(&ball);
+    simulation.CalcInView(b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f));
+    ASSERT_TRUE(block->inView);
+    simulation.RemoveObject(block.get());
+    simulation.Reset();
+    block.reset();
+
+    simulation.CalcInView(b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f));
+    EXPECT_TRUE(ball.inView);
+}
+
 TEST(SimulationTeardownTest, ObjectsDeletedBeforeTheSimulationAreNotTouched)
 {
     auto simulation = std::make_unique<Simulation>();
