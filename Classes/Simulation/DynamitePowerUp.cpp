@@ -154,7 +154,8 @@ void DynamitePowerUp::Deactivated()
         return;
     }
     Raise(this, "Deactivated");
-    if (owner != nullptr)
+    // An ice on the fish keeps its idle face.
+    if (owner != nullptr && !PartnerHoldsIdleFace())
     {
         owner->SetOnlyIdle(false);
     }

@@ -57,7 +57,7 @@ public:
     Events::Event<DynamitePowerUp> Exploded;
 
 protected:
-    // Only the idle face shows while sticks remain.
+    // Only the idle face shows while sticks remain, and after them while an ice is on the fish.
     void Activated() override;
     void Deactivated() override;
     void TurnStarted() override { EndWhenSpent(); }

@@ -36,8 +36,15 @@ void IcePowerUp::Deactivated()
     {
         affected.erase(fish);
         spreadDone.erase(fish);
-        owner->SetOnlyIdle(false);
-        owner->Freeze(0.0f);
+        // A newer ice or a dynamite on the fish keeps what it set.
+        if (!PartnerHoldsIdleFace())
+        {
+            owner->SetOnlyIdle(false);
+        }
+        if (!PartnerActive(PowerUpIce, 0))
+        {
+            owner->Freeze(0.0f);
+        }
     }
     Raise("Deactivated");
 }

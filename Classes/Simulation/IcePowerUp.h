@@ -47,7 +47,8 @@ public:
 protected:
     // The fish freezes from 1.0 and shows only its idle face.
     void Activated() override;
-    // The fish thaws; frozen objects stay.
+    // The fish thaws, and shows all its faces again, unless another ice (or, for the faces, a
+    // dynamite with sticks) is still on it; frozen objects stay.
     void Deactivated() override;
 
     IFreezable* InterfaceOf(Logic::SimulationObject* object) const override;

@@ -81,6 +81,15 @@ void PowerUp::CombinePowerUp(const std::vector<PowerUp*>& powerUps)
     }
 }
 
+bool PowerUp::PartnerActive(PowerUpType type, int minCount) const
+{
+    return std::any_of(combined.begin(), combined.end(),
+                       [type, minCount](const PowerUp* partner) {
+                           return partner->IsActive() && partner->GetType() == type &&
+                                  partner->GetCount() >= minCount;
+                       });
+}
+
 void PowerUp::PartnerDeleted(PowerUp* partner)
 {
     combined.erase(std::remove(combined.begin(), combined.end(), partner), combined.end());

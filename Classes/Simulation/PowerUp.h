@@ -90,6 +90,15 @@ protected:
     // Another active power-up, met by CombinePowerUp.
     virtual void Combine(PowerUp* /*other*/) {}
 
+    // Some other power-up met by the last CombinePowerUp is still active, of the type and with
+    // at least minCount uses.
+    bool PartnerActive(PowerUpType type, int minCount) const;
+    // An ice or a dynamite with sticks other than this one still shows the fish's idle face.
+    bool PartnerHoldsIdleFace() const
+    {
+        return PartnerActive(PowerUpIce, 0) || PartnerActive(PowerUpDynamite, 1);
+    }
+
     std::vector<PowerUp*> combined;
     Fish* owner = nullptr;
     int count = 0;

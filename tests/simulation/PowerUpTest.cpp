@@ -250,6 +250,43 @@ TEST_F(PowerUpTest, BowlEndsEveryPowerUpAndAFailedLevelAllButThePinCushion)
     EXPECT_EQ(Count("PowerUp:InBowl"), 3);
 }
 
+// The frozen fish shows only its idle face while an ice or a dynamite with sticks is on it: one
+// power-up letting go never undoes what another still active has set.
+TEST_F(PowerUpTest, TheFishKeepsItsIdleFaceAndFrostWhileAnotherPowerUpHoldsThem)
+{
+    // Struck hard: without the idle face the fish shows its hit face.
+    fish.ImpulseContact(&floor, 30.0f, b2Vec2(0.0f, 1.0f));
+    const auto idleFace = [this] { return fish.GetState() == Orvane::Fish::Idle; };
+
+    PowerUp* olderIce = Add(PowerUp::PowerUpIce);
+    PowerUp* newerIce = Add(PowerUp::PowerUpIce);
+    ASSERT_FALSE(olderIce->IsActive());
+    EXPECT_TRUE(idleFace());
+    EXPECT_FLOAT_EQ(fish.GetFreezeProgress(), 1.0f);
+    newerIce->Deactivate(false);
+    EXPECT_FALSE(idleFace());
+    EXPECT_FLOAT_EQ(fish.GetFreezeProgress(), 0.0f);
+
+    struct Case
+    {
+        const char* name;
+        bool iceEndsFirst;
+    };
+    for (const Case& c : {Case{"the ice ends first", true}, Case{"the dynamite ends first", false}})
+    {
+        SCOPED_TRACE(c.name);
+        PowerUp* dynamite = Add(PowerUp::PowerUpDynamite);
+        PowerUp* ice = Add(PowerUp::PowerUpIce);
+        PowerUp* first = c.iceEndsFirst ? ice : dynamite;
+        PowerUp* second = c.iceEndsFirst ? dynamite : ice;
+        first->Deactivate(false);
+        EXPECT_TRUE(idleFace());
+        second->Deactivate(false);
+        EXPECT_FALSE(idleFace());
+        EXPECT_FLOAT_EQ(fish.GetFreezeProgress(), 0.0f);
+    }
+}
+
 // Shots fired (BeginTurn) and rests (EndTurn) after a pick-up during a shot: which turn ends
 // each kind.
 TEST_F(PowerUpTest, TurnsEachKindLasts)
