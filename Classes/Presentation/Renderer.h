@@ -55,19 +55,32 @@ public:
             delete standard;
             visualizer = custom;
         }
-        visualizers[object] = std::make_unique<Holder>(visualizer);
+        Holder* holder = (visualizers[object] = std::make_unique<Holder>(visualizer)).get();
         visualizer->AddRenderableRequested.Hook(this, &Renderer::AddRenderable);
         visualizer->RemoveRenderableRequested.Hook(this, &Renderer::RemoveRenderable);
+        holder->initialising = true;
         visualizer->InitVisualizer(textureManager, object);
+        holder->initialising = false;
+        if (holder->removeAfterInit)
+        {
+            RemoveRenderable(object);
+        }
     }
 
     // Unregisters an object; one that is not registered, or is being removed already, is
-    // ignored. Removal requests raised by DestroyVisualizer are served while it runs.
+    // ignored. Removal requests raised by DestroyVisualizer are served while it runs; one for an
+    // object whose InitVisualizer is still running is served when it returns, so a visualizer
+    // is never deleted while it works.
     void RemoveRenderable(T* object)
     {
         auto iter = visualizers.find(object);
         if (iter == visualizers.end() || iter->second->removing)
         {
+            return;
+        }
+        if (iter->second->initialising)
+        {
+            iter->second->removeAfterInit = true;
             return;
         }
         iter->second->removing = true;

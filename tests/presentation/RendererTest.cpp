@@ -22,6 +22,7 @@ struct Model
     bool finished = false;
     bool removeSelfOnUpdate = false;
     bool removeSelfOnDestroy = false;
+    bool removeSelfOnInit = false;
     Model* removeOnUpdate = nullptr;
     Model* removeOnVisualize = nullptr;
     std::vector<Model*> children;
@@ -49,6 +50,12 @@ public:
         for (Model* child : object->children)
         {
             AddRenderable(child);
+        }
+        if (object->removeSelfOnInit)
+        {
+            RemoveRenderable(object);
+            // Still at work after the request, reading its own state.
+            Record(finished ? "finished" : "init done", object);
         }
     }
     void DestroyVisualizer(TextureManager*, Model* object) override
@@ -236,6 +243,23 @@ TEST_F(RendererTest, VisualizerAskingToRemoveItsOwnObjectIsDestroyedOnce)
     renderer.RemoveRenderable(&models[0]);
     EXPECT_EQ(models[0].destroys, 1);
     EXPECT_EQ(renderer.Count(), 0);
+}
+
+TEST_F(RendererTest, RemovalRequestedDuringInitIsServedAfterIt)
+{
+    SpyRenderer renderer(nullptr);
+    models[1].removeSelfOnInit = true;
+    renderer.AddRenderable(&models[1]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"construct", "custom 1", "init 1", "init done 1",
+                                               "destroy 1", "destruct"}));
+    EXPECT_EQ(renderer.Count(), 0);
+
+    // A child that asks for it during its parent's initialisation is removed as well.
+    models[0].children = {&models[1], &models[2]};
+    renderer.AddRenderable(&models[0]);
+    EXPECT_EQ(renderer.Count(), 2);
+    EXPECT_EQ(models[1].destroys, 2);
+    EXPECT_EQ(models[2].destroys, 0);
 }
 
 TEST_F(RendererTest, RequestsRegisterAndRemoveAWholeTree)
