@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,24 @@ TEST_F(GuiDialogBoxTest, TreeDestroyedWhileTheDialogIsShown)
     gui.root.reset(); // the dialog goes with the rest of its tree
     EXPECT_FALSE(DialogBox::IsVisible);
     EXPECT_TRUE(Orvane::Rendering::ParticleManager::Instance()->IsVisible());
+}
+
+TEST_F(GuiDialogBoxTest, NewControlAtTheAddressOfADestroyedOneKeepsItsOwnFlag)
+{
+    // One block of memory holds a disabled control, then, after it is destroyed while the
+    // dialog is shown, a new enabled one.
+    void* block = ::operator new(sizeof(Control));
+    auto* old = new (block) Control(menu, Point(300, 300), Size(10, 10));
+    old->SetEnabled(false);
+    Show();
+    old->~Control();
+    auto* fresh = new (block) Control(menu, Point(300, 300), Size(10, 10));
+    dialog->Hide();
+    EXPECT_TRUE(fresh->GetEnabled());
+    EXPECT_FALSE(locked->GetEnabled());
+    EXPECT_TRUE(button->GetEnabled());
+    fresh->~Control();
+    ::operator delete(block);
 }
 
 } // namespace

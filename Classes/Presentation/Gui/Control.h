@@ -134,6 +134,8 @@ public:
 
     // Called on the root by a control of its tree that leaves it, while its subtree is intact.
     virtual void RemovedThis(Control* c);
+    // Expires when the control is destroyed; code that may outlive a control it saw checks it.
+    std::weak_ptr<const bool> Liveness() const { return alive; }
 
 protected:
     virtual void AddChild(Control* c);
@@ -141,8 +143,6 @@ protected:
     // Leaves the tree now. Derived controls whose own members are followed by visualizers call
     // it first in their destructor, so the visuals go while those members still exist.
     void Detach() { SetParent(nullptr); }
-    // Expires when the control is destroyed; handlers that may delete their control check it.
-    std::weak_ptr<const bool> Liveness() const { return alive; }
 
 private:
     void Init(Control* parent, engine::Point position, engine::Size size);

@@ -181,7 +181,7 @@ void DialogBox::MakeModal()
 
 void DialogBox::Modalize(Gui::Control* c)
 {
-    savedEnabled[c] = c->GetEnabled();
+    savedEnabled[c] = SavedFlag{c->Liveness(), c->GetEnabled()};
     c->SetEnabled(false);
     for (int i = 0; i < c->ChildrenCount(); ++i)
     {
@@ -199,25 +199,17 @@ void DialogBox::SetEnabledUpwards(Gui::Control* c, bool on)
 
 void DialogBox::MakeUnModal()
 {
-    // Only controls still in the tree get their flag back: one destroyed meanwhile is gone
-    // from it, and its address may belong to a new control by now.
-    Restore(Root());
+    // A control destroyed meanwhile is skipped, even when a new control has its address now.
+    for (const auto& [control, saved] : savedEnabled)
+    {
+        if (!saved.alive.expired())
+        {
+            control->SetEnabled(saved.enabled);
+        }
+    }
     savedEnabled.clear();
     Rendering::ParticleManager::Instance()->SetVisible(savedParticlesVisible);
     shown = false;
-}
-
-void DialogBox::Restore(Gui::Control* c)
-{
-    const auto found = savedEnabled.find(c);
-    if (found != savedEnabled.end())
-    {
-        c->SetEnabled(found->second);
-    }
-    for (int i = 0; i < c->ChildrenCount(); ++i)
-    {
-        Restore(c->GetChild(i));
-    }
 }
 
 } // namespace Orvane

@@ -3,6 +3,7 @@
 #include "Presentation/Gui/Control.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 class KeypadManager;
@@ -67,8 +68,6 @@ private:
     void Modalize(Gui::Control* c);
     static void SetEnabledUpwards(Gui::Control* c, bool on);
     void MakeUnModal();
-    // Gives the saved flags back to the controls of c's subtree.
-    void Restore(Gui::Control* c);
 
     int zCounter = 200000;
     Gui::TextureControl* panel = nullptr;
@@ -79,7 +78,13 @@ private:
     Gui::Label* rightLabel = nullptr;
     Gui::Label* messageLabel = nullptr;
     engine::Size screenSize;
-    std::map<const Gui::Control*, bool> savedEnabled;
+    // A control's enabled flag from before the dialog was shown, and its life.
+    struct SavedFlag
+    {
+        std::weak_ptr<const bool> alive;
+        bool enabled = true;
+    };
+    std::map<Gui::Control*, SavedFlag> savedEnabled;
     bool savedParticlesVisible = true;
     bool shown = false;
 };
