@@ -34,6 +34,14 @@ void PhysicsSystem::update(float dt)
     {
         fixedTimestepAccumulator_ -= owedSteps * FIXED_TIMESTEP;
     }
+    // A frame of days is too long for single precision to pay off exactly; the remainder
+    // would then be a step or more (or even infinite) and stall the world. Such time is
+    // dropped like any other owed beyond two steps.
+    if (!(fixedTimestepAccumulator_ > -FIXED_TIMESTEP &&
+          fixedTimestepAccumulator_ < FIXED_TIMESTEP + FLT_EPSILON))
+    {
+        fixedTimestepAccumulator_ = 0.0f;
+    }
     assert(fixedTimestepAccumulator_ < FIXED_TIMESTEP + FLT_EPSILON &&
            "Accumulator must have a value lesser than the fixed time step");
 

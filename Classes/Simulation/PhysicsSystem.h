@@ -22,7 +22,7 @@ public:
     b2World* getWorld() { return world_.get(); }
 
     // Advances the world by dt seconds in fixed steps. A frame time that is not a finite
-    // number counts as no time at all.
+    // number counts as no time at all, and what is left owed is always less than one step.
     void update(float dt);
 
     // One world step of dt seconds with the system's iteration counts.

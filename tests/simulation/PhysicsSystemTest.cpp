@@ -88,6 +88,24 @@ TEST(PhysicsSystemTest, SlowFrameDoesNotCatchUpLater)
     EXPECT_NEAR(physics.GetAccumulator(), 0.015f, 1e-6f);
 }
 
+TEST(PhysicsSystemTest, FrameOfDaysTakesTwoStepsAndKeepsLessThanOne)
+{
+    // Single precision cannot pay off the steps of such a frame exactly; what is left must
+    // still be less than one step and not below zero, or the world stalls for a while (for good
+    // once the remainder is infinite).
+    for (const float dt : {284167.0f, 516245.0f, 910279.0f, 1.0e7f, 3.0e38f})
+    {
+        PhysicsSystem physics;
+        b2Body* body = AddFreeBody(physics.getWorld());
+        physics.update(dt);
+        EXPECT_EQ(StepsTaken(body), 2) << dt;
+        EXPECT_LT(physics.GetAccumulator(), PhysicsSystem::FIXED_TIMESTEP) << dt;
+        EXPECT_GT(physics.GetAccumulator(), -1e-6f) << dt;
+        physics.update(PhysicsSystem::FIXED_TIMESTEP);
+        EXPECT_EQ(StepsTaken(body), 3) << dt;
+    }
+}
+
 TEST(PhysicsSystemTest, ForcesAreClearedOncePerUpdateNotPerStep)
 {
     PhysicsSystem physics;
