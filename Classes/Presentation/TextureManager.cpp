@@ -32,11 +32,27 @@ TextureManager::~TextureManager()
 
 void TextureManager::AddTexture(const char* key, Texture* texture)
 {
-    const auto found = textures.find(key);
-    if (found != textures.end() && found->second.get() == texture)
+    if (texture == nullptr)
     {
+        engine::Log::Print(engine::Log::Debug, LogTag, "TextureManager: no texture given for %s",
+                           key);
         return;
     }
+    for (const auto& entry : textures)
+    {
+        // A second owner would delete the texture twice.
+        if (entry.second.get() == texture)
+        {
+            if (entry.first != key)
+            {
+                engine::Log::Print(engine::Log::Debug, LogTag,
+                                   "TextureManager: the texture for %s is registered as %s already",
+                                   key, entry.first.c_str());
+            }
+            return;
+        }
+    }
+    const auto found = textures.find(key);
     if (found != textures.end())
     {
         engine::Log::Print(engine::Log::Debug, LogTag,

@@ -24,8 +24,8 @@ public:
     TextureManager& operator=(const TextureManager&) = delete;
 
     // Takes the texture. A key that is taken keeps its texture and a new one is deleted at
-    // once (logged), so its batches never reach the screen; adding the registered texture
-    // again changes nothing.
+    // once (logged), so its batches never reach the screen. A texture that is registered
+    // already, under this key or another, stays under its first key only; null is not taken.
     void AddTexture(const char* key, Texture* texture);
     // The texture under key, or null (logged).
     Texture* GetTexture(const char* key) const;

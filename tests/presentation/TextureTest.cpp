@@ -351,6 +351,26 @@ TEST_F(TextureManagerTest, OwnsTexturesByKey)
     EXPECT_TRUE(device->Children().empty());
 }
 
+TEST_F(TextureManagerTest, TakesEachTextureOnceAndNoNull)
+{
+    {
+        TextureManager textures;
+        auto* atlas = new Texture(device, "Atlas.png", "", 0, false, false);
+        textures.AddTexture("Atlas", atlas);
+        textures.AddTexture("Interface", atlas);
+        textures.AddTexture("Empty", nullptr);
+        EXPECT_EQ(textures.GetTexture("Atlas"), atlas);
+        EXPECT_EQ(textures.GetTexture("Interface"), nullptr);
+        EXPECT_EQ(textures.GetTexture("Empty"), nullptr);
+        textures.Resume();
+        // A later texture under the refused keys is taken as usual.
+        auto* empty = new Texture(device, "Atlas.png", "", 3, false, false);
+        textures.AddTexture("Empty", empty);
+        EXPECT_EQ(textures.GetTexture("Empty"), empty);
+    }
+    EXPECT_TRUE(device->Children().empty());
+}
+
 TEST_F(TextureManagerTest, FireResumeReachesLiveRegistriesOnly)
 {
     LogCapture log;
