@@ -58,19 +58,14 @@ public:
         Holder* holder = (visualizers[object] = std::make_unique<Holder>(visualizer)).get();
         visualizer->AddRenderableRequested.Hook(this, &Renderer::AddRenderable);
         visualizer->RemoveRenderableRequested.Hook(this, &Renderer::RemoveRenderable);
-        holder->initialising = true;
-        visualizer->InitVisualizer(textureManager, object);
-        holder->initialising = false;
-        if (holder->removeAfterInit)
-        {
-            RemoveRenderable(object);
-        }
+        Run(object, holder,
+            [this, object](Visualizer<T>* v) { v->InitVisualizer(textureManager, object); });
     }
 
     // Unregisters an object; one that is not registered, or is being removed already, is
     // ignored. Removal requests raised by DestroyVisualizer are served while it runs; one for an
-    // object whose InitVisualizer is still running is served when it returns, so a visualizer
-    // is never deleted while it works.
+    // object whose visualizer is initialising, visualizing or updating is served when that call
+    // returns, so a visualizer is never deleted while it works.
     void RemoveRenderable(T* object)
     {
         auto iter = visualizers.find(object);
@@ -78,9 +73,9 @@ public:
         {
             return;
         }
-        if (iter->second->initialising)
+        if (iter->second->busy > 0)
         {
-            iter->second->removeAfterInit = true;
+            iter->second->removeWhenDone = true;
             return;
         }
         iter->second->removing = true;
@@ -98,7 +93,8 @@ public:
         {
             if (IsCurrent(entry))
             {
-                entry.second->visualizer->Visualize(entry.first, camera);
+                Run(entry.first, entry.second,
+                    [&entry, camera](Visualizer<T>* v) { v->Visualize(entry.first, camera); });
             }
         }
     }
@@ -113,7 +109,8 @@ public:
             {
                 continue;
             }
-            entry.second->visualizer->Update(entry.first, dt);
+            Run(entry.first, entry.second,
+                [&entry, dt](Visualizer<T>* v) { v->Update(entry.first, dt); });
             if (IsCurrent(entry) && entry.second->visualizer->ShouldBeDestroyed())
             {
                 RemoveRenderable(entry.first);
@@ -126,6 +123,19 @@ public:
 private:
     using Holder = VisualizerInstance<Visualizer<T>>;
     using Entry = std::pair<T*, Holder*>;
+
+    // Makes one call on the object's visualizer; a removal asked for meanwhile waits until the
+    // call has returned.
+    template <class Call> void Run(T* object, Holder* holder, Call call)
+    {
+        ++holder->busy;
+        call(holder->visualizer.get());
+        --holder->busy;
+        if (holder->busy == 0 && holder->removeWhenDone)
+        {
+            RemoveRenderable(object);
+        }
+    }
 
     std::vector<Entry> Snapshot() const
     {

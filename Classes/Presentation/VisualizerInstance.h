@@ -9,8 +9,8 @@ namespace Rendering
 
 // A renderer's holder of one visualizer, which it owns. `removing` is set while the renderer
 // tears the visualizer down, so a request to remove the same object again is ignored.
-// `initialising` is set while the visualizer initialises; a removal requested meanwhile is
-// noted in `removeAfterInit` and carried out once the initialisation has returned.
+// `busy` counts the renderer's calls into the visualizer that are running; a removal
+// requested meanwhile is noted in `removeWhenDone` and carried out once they have returned.
 template <class V> class VisualizerInstance
 {
 public:
@@ -18,8 +18,8 @@ public:
 
     std::unique_ptr<V> visualizer;
     bool removing = false;
-    bool initialising = false;
-    bool removeAfterInit = false;
+    int busy = 0;
+    bool removeWhenDone = false;
 };
 
 } // namespace Rendering

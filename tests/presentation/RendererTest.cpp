@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Model
     bool removeSelfOnUpdate = false;
     bool removeSelfOnDestroy = false;
     bool removeSelfOnInit = false;
+    bool removeSelfOnVisualize = false;
     Model* removeOnUpdate = nullptr;
     Model* removeOnVisualize = nullptr;
     std::vector<Model*> children;
@@ -78,6 +80,11 @@ public:
         {
             RemoveRenderable(object->removeOnVisualize);
         }
+        if (object->removeSelfOnVisualize)
+        {
+            RemoveRenderable(object);
+            Record(finished ? "finished" : "visualize done", object);
+        }
     }
     Visualizer<Model>* CreateCustomVisualizer(Model* object) override;
     void Update(Model* object, float) override
@@ -91,6 +98,7 @@ public:
         if (object->removeSelfOnUpdate)
         {
             RemoveRenderable(object);
+            Record(finished ? "update done, finished" : "update done", object);
         }
     }
     bool ShouldBeDestroyed() override { return finished; }
@@ -245,20 +253,44 @@ TEST_F(RendererTest, VisualizerAskingToRemoveItsOwnObjectIsDestroyedOnce)
     EXPECT_EQ(renderer.Count(), 0);
 }
 
-TEST_F(RendererTest, RemovalRequestedDuringInitIsServedAfterIt)
+TEST_F(RendererTest, RemovalOfItsOwnObjectWaitsUntilTheVisualizerReturns)
 {
-    SpyRenderer renderer(nullptr);
-    models[1].removeSelfOnInit = true;
-    renderer.AddRenderable(&models[1]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"construct", "custom 1", "init 1", "init done 1",
-                                               "destroy 1", "destruct"}));
-    EXPECT_EQ(renderer.Count(), 0);
+    struct
+    {
+        const char* when;
+        bool Model::*knob;
+    } const cases[] = {
+        {"init", &Model::removeSelfOnInit},
+        {"visualize", &Model::removeSelfOnVisualize},
+        {"update", &Model::removeSelfOnUpdate},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.when);
+        Model model;
+        model.id = 7;
+        model.*c.knob = true;
+        SpyRenderer renderer(nullptr);
+        calls.clear();
+        renderer.AddRenderable(&model);
+        renderer.Render(nullptr);
+        renderer.Update(0.1f);
+        EXPECT_EQ(renderer.Count(), 0);
+        EXPECT_EQ(model.destroys, 1);
+        const std::string done = std::string(c.when) + " done 7";
+        const auto doneAt = std::find(calls.begin(), calls.end(), done);
+        ASSERT_NE(doneAt, calls.end()) << done;
+        EXPECT_EQ(std::vector<std::string>(doneAt, calls.end()),
+                  (std::vector<std::string>{done, "destroy 7", "destruct"}));
+    }
 
     // A child that asks for it during its parent's initialisation is removed as well.
+    models[1].removeSelfOnInit = true;
     models[0].children = {&models[1], &models[2]};
+    SpyRenderer renderer(nullptr);
     renderer.AddRenderable(&models[0]);
     EXPECT_EQ(renderer.Count(), 2);
-    EXPECT_EQ(models[1].destroys, 2);
+    EXPECT_EQ(models[1].destroys, 1);
     EXPECT_EQ(models[2].destroys, 0);
 }
 
