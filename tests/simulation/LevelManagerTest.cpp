@@ -163,6 +163,44 @@ TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
     }
 }
 
+TEST_F(LevelManagerTest, ReadingAListTellsEachLineAndFile)
+{
+    WriteAsset("a.xml", "<Level/>");
+    WriteAsset("b.xml", "<Level/>");
+    WriteAsset("list.txt", "a.xml\r\ngone.xml\r\n\nb.xml");
+    const bool debug = engine::Log::IsDebugEnabled();
+    engine::Log::SetDebugEnabled(true);
+    ::testing::internal::CaptureStdout();
+    LevelChapter chapter("Kitchen", LevelChapter::Kitchen);
+    chapter.UpdateFromFolder("list.txt");
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    engine::Log::SetDebugEnabled(debug);
+    ASSERT_EQ(chapter.LevelCount(), 2);
+
+    // The missing file is named by its whole line, its line end included.
+    const std::string opening =
+        engine::Files::FullPath("Atlas1.png") + " \n Loading level file: list.txt \n";
+    EXPECT_EQ(output, opening + " file exists : a.xml  \n" + " file not found !! : gone.xml\r  \n" +
+                          " file exists : b.xml  \n");
+    const std::vector<std::string> expectedLog = {opening,
+                                                  "line exists : a.xml\r  \n",
+                                                  "file exists : a.xml  \n",
+                                                  "line exists : gone.xml\r  \n",
+                                                  "line exists :   \n",
+                                                  "line exists : b.xml  \n",
+                                                  "file exists : b.xml  \n"};
+    // The engine's own line about the missing file is not the chapter's.
+    std::vector<std::string> chapterLog;
+    for (const std::string& line : log.lines)
+    {
+        if (line.rfind("no file to read", 0) != 0)
+        {
+            chapterLog.push_back(line);
+        }
+    }
+    EXPECT_EQ(chapterLog, expectedLog);
+}
+
 TEST_F(LevelManagerTest, AMissingListGivesNoLevels)
 {
     LevelChapter chapter("Kitchen", LevelChapter::Kitchen);
