@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "Presentation/AtlasDescription.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/Texture.h"
-#include "ScratchFolder.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderList.h"
 #include "engine/Sprite.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
@@ -28,10 +26,7 @@ Orvane::Rendering::Texture* atlas = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-atlas-fuzz");
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    ScratchFolder& scratch = QuietAssetFolder("orvane-atlas-fuzz");
 
     engine::PixelImage image;
     image.width = 16;

@@ -6,34 +6,21 @@
 #include <cstdint>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "FuzzSupport.h"
 #include "Simulation/ComboManager.h"
 #include "Simulation/Toy.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
 
 ScratchFolder* folder = nullptr;
 
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-combo-fuzz");
+    ScratchFolder& scratch = QuietAssetFolder("orvane-combo-fuzz");
     folder = &scratch;
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
     return 0;
 }
 

@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/Gui/GuiFont.h"
 #include "Presentation/Gui/Label.h"
 #include "Presentation/Gui/LabelVisualizer.h"
 #include "Presentation/Texture.h"
 #include "Presentation/TextureManager.h"
-#include "ScratchFolder.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderList.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
@@ -27,14 +25,6 @@ namespace
 ScratchFolder* folder = nullptr;
 Orvane::Rendering::GraphicsDevice* device = nullptr;
 Orvane::Rendering::TextureManager* textures = nullptr;
-
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
 
 std::vector<std::string> Texts(const uint8_t* data, size_t size)
 {
@@ -99,11 +89,8 @@ void LayOut(Orvane::Gui::GuiFont& font, const std::vector<std::string>& texts)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-font-fuzz");
+    ScratchFolder& scratch = QuietAssetFolder("orvane-font-fuzz");
     folder = &scratch;
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
 
     // A small atlas whose "Font" rectangle is the glyph sheet; it lives for the whole run.
     engine::PixelImage image;

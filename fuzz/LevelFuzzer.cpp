@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "Simulation/Block.h"
 #include "Simulation/Fish.h"
 #include "Simulation/FishBowl.h"
@@ -19,8 +19,6 @@
 #include "Simulation/PowerUpBlock.h"
 #include "Simulation/Simulation.h"
 #include "Simulation/Toy.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
@@ -124,16 +122,7 @@ void Run(Orvane::Logic::Simulation& simulation, Orvane::Fish& fish, const Orvane
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    char pattern[] = "/tmp/orvane-level-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (made == nullptr)
-    {
-        std::abort();
-    }
-    folder = made;
-    engine::Files::SetAssetRoots({folder});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    folder = QuietAssetFolder("orvane-level-fuzz").Path();
     Orvane::Item::InstallMaker();
     Orvane::PowerUpBlock::InstallMaker();
     return 0;

@@ -9,26 +9,17 @@
 #include <string>
 
 #include "Core/IUserDefaults.h"
-#include "ScratchFolder.h"
+#include "FuzzSupport.h"
 #include "Simulation/EngineUserDefaults.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/LevelInfo.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
 namespace
 {
 
 ScratchFolder* folder = nullptr;
-
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
 
 void WriteLevel(const std::string& name)
 {
@@ -41,11 +32,8 @@ void WriteLevel(const std::string& name)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-level-list-fuzz");
+    ScratchFolder& scratch = QuietAssetFolder("orvane-level-list-fuzz");
     folder = &scratch;
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
     WriteLevel("Room1.xml");
     WriteLevel("Room2.xml");
     WriteLevel("levels/Room3.xml");

@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "FuzzSupport.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/RenderList.h"
 #include "engine/TextureCache.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
@@ -24,14 +22,6 @@ class FuzzedSystem : public engine::ParticleSystemQuad
 public:
     FuzzedSystem() = default;
 };
-
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
 
 void Advance(FuzzedSystem& system, engine::RenderList& list, float dt)
 {
@@ -47,10 +37,7 @@ void Advance(FuzzedSystem& system, engine::RenderList& list, float dt)
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     // Texture names in a description find nothing here and fall back to the built-in disc.
-    static ScratchFolder scratch("orvane-particle-fuzz");
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    QuietAssetFolder("orvane-particle-fuzz");
     return 0;
 }
 

@@ -7,24 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "FuzzSupport.h"
 #include "Simulation/LevelChapter.h"
 #include "Simulation/TipsManager.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
 
 namespace
 {
 
 ScratchFolder* folder = nullptr;
-
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
 
 bool IsEmptyTip(const Orvane::TipInfo& tip)
 {
@@ -48,11 +38,8 @@ void Page(Orvane::TipsManager& tips)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-tips-fuzz");
+    ScratchFolder& scratch = QuietAssetFolder("orvane-tips-fuzz");
     folder = &scratch;
-    engine::Files::SetAssetRoots({scratch.Path()});
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
     return 0;
 }
 

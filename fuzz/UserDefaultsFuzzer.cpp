@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "FuzzSupport.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
 namespace
@@ -68,22 +67,13 @@ std::vector<Reading> Read(const engine::UserDefaults& store)
     return readings;
 }
 
-void Check(bool condition)
-{
-    if (!condition)
-    {
-        __builtin_trap();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     static ScratchFolder scratch("orvane-user-defaults-fuzz");
     folder = &scratch;
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    SilenceLog();
     return 0;
 }
 
