@@ -691,19 +691,7 @@ private:
 std::unique_ptr<Orvane::LevelManager> LaunchProgress()
 {
     auto manager = std::make_unique<Orvane::LevelManager>();
-    auto playRoom = std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom);
-    playRoom->SetStarsToUnlock(0);
-    playRoom->SetUnlocked(true);
-    auto livingRoom = std::make_unique<LevelChapter>("LivingRoom", LevelChapter::LivingRoom);
-    livingRoom->SetStarsToUnlock(30);
-    auto kitchen = std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen);
-    kitchen->SetStarsToUnlock(55);
-    manager->AddChapter(LevelChapter::PlayRoom, std::move(playRoom));
-    manager->AddChapter(LevelChapter::LivingRoom, std::move(livingRoom));
-    manager->AddChapter(LevelChapter::Kitchen, std::move(kitchen));
-    manager->GetChapter(LevelChapter::PlayRoom)->UpdateFromFolder("Levels_Playroom.txt");
-    manager->GetChapter(LevelChapter::LivingRoom)->UpdateFromFolder("Levels_Livingroom.txt");
-    manager->GetChapter(LevelChapter::Kitchen)->UpdateFromFolder("Levels_Kitchen.txt");
+    manager->AddGameChapters();
     return manager;
 }
 

@@ -9,6 +9,23 @@ LevelManager* LevelManager::Instance()
     return instance;
 }
 
+void LevelManager::AddGameChapters()
+{
+    auto playRoom = std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom);
+    playRoom->SetStarsToUnlock(0);
+    playRoom->SetUnlocked(true);
+    auto livingRoom = std::make_unique<LevelChapter>("LivingRoom", LevelChapter::LivingRoom);
+    livingRoom->SetStarsToUnlock(30);
+    auto kitchen = std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen);
+    kitchen->SetStarsToUnlock(55);
+    AddChapter(LevelChapter::PlayRoom, std::move(playRoom));
+    AddChapter(LevelChapter::LivingRoom, std::move(livingRoom));
+    AddChapter(LevelChapter::Kitchen, std::move(kitchen));
+    GetChapter(LevelChapter::PlayRoom)->UpdateFromFolder("Levels_Playroom.txt");
+    GetChapter(LevelChapter::LivingRoom)->UpdateFromFolder("Levels_Livingroom.txt");
+    GetChapter(LevelChapter::Kitchen)->UpdateFromFolder("Levels_Kitchen.txt");
+}
+
 void LevelManager::AddChapter(LevelChapter::ChapterName name, std::unique_ptr<LevelChapter> chapter)
 {
     if (chapter == nullptr)

@@ -30,6 +30,9 @@ public:
     // Takes the chapter and follows its stars and its unlocking; a chapter already stored
     // under the name is deleted.
     void AddChapter(LevelChapter::ChapterName name, std::unique_ptr<LevelChapter> chapter);
+    // Adds the game's three chapters as the launch makes them: "PlayRoom" unlocked from the start,
+    // "LivingRoom" at 30 stars and "Kitchen" at 55, each then filled from its level list.
+    void AddGameChapters();
     // Null when no chapter was added under the name.
     LevelChapter* GetChapter(LevelChapter::ChapterName name) const;
     // The chapters in name order; they stay owned by the manager.
