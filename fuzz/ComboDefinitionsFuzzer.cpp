@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Simulation/ComboManager.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/Rules/ComboManager.h"
 
 namespace
 {

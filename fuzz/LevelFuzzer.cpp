@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Simulation/Block.h"
-#include "Simulation/Fish.h"
-#include "Simulation/FishBowl.h"
-#include "Simulation/Item.h"
-#include "Simulation/Level.h"
-#include "Simulation/LevelCeiling.h"
-#include "Simulation/PowerUpBlock.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Item.h"
+#include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/LevelCeiling.h"
+#include "Simulation/Objects/PowerUpBlock.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/World/Simulation.h"
 
 namespace
 {

@@ -10,9 +10,9 @@
 
 #include "Core/IUserDefaults.h"
 #include "FuzzSupport.h"
-#include "Simulation/EngineUserDefaults.h"
-#include "Simulation/LevelChapter.h"
-#include "Simulation/LevelInfo.h"
+#include "Simulation/Progress/EngineUserDefaults.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelInfo.h"
 #include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
 

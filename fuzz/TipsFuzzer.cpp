@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Simulation/LevelChapter.h"
-#include "Simulation/TipsManager.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Tutorial/TipsManager.h"
 
 namespace
 {

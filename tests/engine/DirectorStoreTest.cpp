@@ -1,7 +1,7 @@
 #include "engine/Director.h"
 #include "engine/base/UserDefaults.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

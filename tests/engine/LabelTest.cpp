@@ -5,7 +5,7 @@
 #include "engine/Texture2D.h"
 #include "engine/base/Files.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Files.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Log.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

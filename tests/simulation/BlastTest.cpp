@@ -7,12 +7,12 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Blast.h"
-#include "Simulation/Block.h"
-#include "Simulation/FireCracker.h"
-#include "Simulation/Fish.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/FireCracker.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/World/Blast.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Blast;
 using Orvane::Block;

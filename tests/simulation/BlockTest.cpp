@@ -5,9 +5,9 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Block.h"
-#include "Simulation/Fish.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Block;
 using Orvane::Scorable;

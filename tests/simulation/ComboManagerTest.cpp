@@ -1,4 +1,4 @@
-#include "Simulation/ComboManager.h"
+#include "Simulation/Rules/ComboManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 

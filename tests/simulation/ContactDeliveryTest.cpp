@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "RecordingObject.h"
-#include "Simulation/ContactListener.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/SimulationContacter.h"
+#include "Simulation/World/ContactListener.h"
+#include "Simulation/World/Simulation.h"
+#include "Simulation/World/SimulationContacter.h"
 
 using Orvane::Logic::ContactListener;
 using Orvane::Logic::Simulation;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Simulation/EngineUserDefaults.h"
+#include "Simulation/Progress/EngineUserDefaults.h"
 
 // The engine's store with every bool and int write counted, so a test can tell whether
 // anything was written.

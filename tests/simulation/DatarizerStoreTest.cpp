@@ -1,6 +1,6 @@
 #include "Core/Datarizer.h"
 #include "Core/IUserDefaults.h"
-#include "Simulation/EngineUserDefaults.h"
+#include "Simulation/Progress/EngineUserDefaults.h"
 #include "engine/base/UserDefaults.h"
 
 #include <gtest/gtest.h>

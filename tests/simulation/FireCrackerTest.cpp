@@ -5,9 +5,9 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Block.h"
-#include "Simulation/FireCracker.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/FireCracker.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Block;
 using Orvane::FireCracker;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Core/EventManager.h"
-#include "Simulation/Block.h"
-#include "Simulation/FirePowerUp.h"
-#include "Simulation/Fish.h"
-#include "Simulation/IcePowerUp.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/PowerUps/FirePowerUp.h"
+#include "Simulation/PowerUps/IcePowerUp.h"
+#include "Simulation/World/Simulation.h"
 
 #include "NamedJournal.h"
 

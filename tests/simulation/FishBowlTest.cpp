@@ -7,8 +7,8 @@
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
 #include "RecordingObject.h"
-#include "Simulation/FishBowl.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::FishBowl;
 using Orvane::Logic::Simulation;

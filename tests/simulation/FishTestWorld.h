@@ -9,8 +9,8 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Fish.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/World/Simulation.h"
 
 // Shared set-up of the fish tests: a real world with a long floor, the player's fish resting on
 // it, and a "Fish" handler that writes down every named event with the time it came.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Simulation/Hand.h"
+#include "Simulation/Tutorial/Hand.h"
 
 using Orvane::Hand;
 

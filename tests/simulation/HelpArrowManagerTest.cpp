@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Simulation/HelpArrow.h"
-#include "Simulation/HelpArrowManager.h"
-#include "Simulation/IPointable.h"
+#include "Simulation/Tutorial/HelpArrow.h"
+#include "Simulation/Tutorial/HelpArrowManager.h"
+#include "Simulation/World/IPointable.h"
 
 using Orvane::HelpArrow;
 using Orvane::HelpArrowManager;

@@ -8,10 +8,10 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/FireCracker.h"
-#include "Simulation/Fish.h"
-#include "Simulation/Hook.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/FireCracker.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/Hook.h"
+#include "Simulation/World/Simulation.h"
 
 #include "JointCount.h"
 

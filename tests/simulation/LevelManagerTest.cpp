@@ -1,7 +1,7 @@
-#include "Simulation/LevelManager.h"
+#include "Simulation/Progress/LevelManager.h"
 #include "Core/IUserDefaults.h"
-#include "Simulation/LevelChapter.h"
-#include "Simulation/LevelInfo.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelInfo.h"
 #include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "StoredProgressTest.h"
+#include "support/LogRecorder.h"
 
 using Orvane::IUserDefaults;
 using Orvane::LevelChapter;

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "Simulation/Block.h"
-#include "Simulation/FireCracker.h"
-#include "Simulation/FishBowl.h"
-#include "Simulation/Hook.h"
-#include "Simulation/ItemFactory.h"
-#include "Simulation/Level.h"
-#include "Simulation/LevelCeiling.h"
-#include "Simulation/PowerUpBlock.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/FireCracker.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Hook.h"
+#include "Simulation/Objects/ItemFactory.h"
+#include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/LevelCeiling.h"
+#include "Simulation/Objects/PowerUpBlock.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/World/Simulation.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
-#include "LogRecorder.h"
+#include "support/LogRecorder.h"
 
 using Orvane::Block;
 using Orvane::FishBowl;

@@ -1,12 +1,12 @@
-#include "Simulation/Mulligan.h"
-#include "Simulation/DynamitePowerUp.h"
-#include "Simulation/FirePowerUp.h"
-#include "Simulation/Fish.h"
-#include "Simulation/GameStats.h"
-#include "Simulation/IcePowerUp.h"
-#include "Simulation/Item.h"
-#include "Simulation/MulliganManager.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Rules/Mulligan.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/Item.h"
+#include "Simulation/PowerUps/DynamitePowerUp.h"
+#include "Simulation/PowerUps/FirePowerUp.h"
+#include "Simulation/PowerUps/IcePowerUp.h"
+#include "Simulation/Rules/GameStats.h"
+#include "Simulation/Rules/MulliganManager.h"
+#include "Simulation/World/Simulation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Simulation/PhysicsSystem.h"
+#include "Simulation/World/PhysicsSystem.h"
 
 namespace
 {

@@ -7,10 +7,10 @@
 
 #include "Core/EventHandlerBase.h"
 #include "Core/EventManager.h"
-#include "Simulation/Block.h"
-#include "Simulation/Fish.h"
-#include "Simulation/PinChusionPowerUp.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/PowerUps/PinChusionPowerUp.h"
+#include "Simulation/World/Simulation.h"
 
 #include "JointCount.h"
 

@@ -1,7 +1,7 @@
-#include "Simulation/PlayerData.h"
-#include "Simulation/LevelChapter.h"
-#include "Simulation/LevelInfo.h"
-#include "Simulation/LevelManager.h"
+#include "Simulation/Progress/PlayerData.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelInfo.h"
+#include "Simulation/Progress/LevelManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
 

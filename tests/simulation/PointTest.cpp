@@ -1,4 +1,4 @@
-#include "Simulation/Point.h"
+#include "Simulation/World/Point.h"
 
 #include <gtest/gtest.h>
 

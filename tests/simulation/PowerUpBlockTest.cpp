@@ -6,9 +6,9 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Fish.h"
-#include "Simulation/PowerUpBlock.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/PowerUpBlock.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Fish;
 using Orvane::ItemFactory;

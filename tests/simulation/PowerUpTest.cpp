@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Core/EventManager.h"
-#include "Simulation/Block.h"
-#include "Simulation/DynamitePowerUp.h"
-#include "Simulation/FirePowerUp.h"
-#include "Simulation/Fish.h"
-#include "Simulation/IcePowerUp.h"
-#include "Simulation/PinChusionPowerUp.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/PowerUps/DynamitePowerUp.h"
+#include "Simulation/PowerUps/FirePowerUp.h"
+#include "Simulation/PowerUps/IcePowerUp.h"
+#include "Simulation/PowerUps/PinChusionPowerUp.h"
+#include "Simulation/World/Simulation.h"
 
 #include "NamedJournal.h"
 

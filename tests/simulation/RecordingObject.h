@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulation/SimulationObject.h"
+#include "Simulation/World/SimulationObject.h"
 
 // A simulation object for tests: one circle or box fixture, and a shared journal of every
 // contact it receives ("begin ball ground", ...). Handlers can be given extra work.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordingObject.h"
-#include "Simulation/Scorable.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/Objects/Scorable.h"
+#include "Simulation/World/Simulation.h"
 
 namespace
 {

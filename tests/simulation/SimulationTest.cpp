@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "RecordingObject.h"
-#include "Simulation/Simulation.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Logic::Simulation;
 

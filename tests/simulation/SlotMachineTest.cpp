@@ -1,7 +1,7 @@
-#include "Simulation/SlotMachine.h"
+#include "Simulation/Rules/SlotMachine.h"
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Toy.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>

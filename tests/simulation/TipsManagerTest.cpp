@@ -1,5 +1,5 @@
-#include "Simulation/TipsManager.h"
-#include "Simulation/LevelChapter.h"
+#include "Simulation/Tutorial/TipsManager.h"
+#include "Simulation/Progress/LevelChapter.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
+#include "support/LogRecorder.h"
 
 using Orvane::LevelChapter;
 using Orvane::TipInfo;

@@ -6,9 +6,9 @@
 
 #include "Core/EventHandler.h"
 #include "Core/EventManager.h"
-#include "Simulation/Fish.h"
-#include "Simulation/Simulation.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/World/Simulation.h"
 
 using Orvane::Scorable;
 using Orvane::Toy;

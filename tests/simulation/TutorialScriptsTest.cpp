@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "FishTestWorld.h"
-#include "Simulation/FishBowl.h"
-#include "Simulation/GameStats.h"
-#include "Simulation/HelpArrowManager.h"
-#include "Simulation/HelpManager.h"
-#include "Simulation/Item.h"
-#include "Simulation/ItemFactory.h"
-#include "Simulation/Level.h"
-#include "Simulation/PowerUpBlock.h"
-#include "Simulation/TapLevel.h"
-#include "Simulation/TipsManager.h"
-#include "Simulation/Toy.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Item.h"
+#include "Simulation/Objects/ItemFactory.h"
+#include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/PowerUpBlock.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/Rules/GameStats.h"
+#include "Simulation/Tutorial/HelpArrowManager.h"
+#include "Simulation/Tutorial/HelpManager.h"
+#include "Simulation/Tutorial/Scripts/TapLevel.h"
+#include "Simulation/Tutorial/TipsManager.h"
 #include "engine/base/Files.h"
 
 using Orvane::HelpArrow;

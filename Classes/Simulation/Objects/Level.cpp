@@ -1,0 +1,569 @@
+#include "Simulation/Objects/Level.h"
+
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/LevelCeiling.h"
+#include "Simulation/Objects/Toy.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <tinyxml2.h>
+
+namespace Orvane
+{
+
+namespace
+{
+
+const char* const logTag = "ZEP LOG: ";
+
+// Designer pixels to world units: 15 pixels make one unit.
+const float pixelsToWorld = 0.06666667f;
+// The ceiling is 20 designer pixels high.
+const float ceilingHeight = 1.3333334f;
+
+// A name table: the index of the first entry equal to the lower-cased name, else 0.
+template <size_t N> int LookUp(const char* const (&table)[N], const std::string& value)
+{
+    std::string lower = value;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (size_t index = 0; index < N; ++index)
+    {
+        if (lower == table[index])
+        {
+            return static_cast<int>(index);
+        }
+    }
+    return 0;
+}
+
+const char* const blockTypeNames[] = {"unknown", "glass",     "paper", "stone",  "wood",  "grass",
+                                      "table",   "table leg", "earth", "earth2", "earth3"};
+const char* const blockShapeNames[] = {"unknownshape", "20x20", "20x40", "20x80",
+                                       "20x160",       "40x40", "40x80"};
+const char* const toyTypeNames[] = {"ball", "car", "doll", "duck", "horse", "sheep", "teddy"};
+const char* const pickUpTypeNames[] = {"fire power", "pin power", "dynamite power", "ice power",
+                                       "tail power"};
+const char* const itemTypeNames[] = {"hook", "firecracker"};
+
+// The keywords of the attributes, each matching every attribute name that begins with it.
+enum Keyword
+{
+    KeyName,
+    KeyShots,
+    KeyPointsFor2Stars,
+    KeyPointsFor3Stars,
+    KeyStartPosition,
+    KeyPosition,
+    KeySize,
+    KeyRotation,
+    KeyType,
+    KeyShape,
+    KeyStatic,
+    KeyValue,
+    KeyNone
+};
+
+struct KeywordEntry
+{
+    const char* text;
+    size_t length;
+    Keyword keyword;
+};
+
+const KeywordEntry levelKeywords[] = {{"name", 4, KeyName},
+                                      {"shots", 5, KeyShots},
+                                      {"pointsFor2Stars", 15, KeyPointsFor2Stars},
+                                      {"pointsFor3Stars", 15, KeyPointsFor3Stars},
+                                      {"startPosition", 13, KeyStartPosition}};
+const KeywordEntry blockKeywords[] = {{"position", 8, KeyPosition}, {"size", 4, KeySize},
+                                      {"rotation", 8, KeyRotation}, {"type", 4, KeyType},
+                                      {"shape", 5, KeyShape},       {"static", 5, KeyStatic}};
+const KeywordEntry toyKeywords[] = {{"position", 8, KeyPosition},
+                                    {"size", 4, KeySize},
+                                    {"rotation", 8, KeyRotation},
+                                    {"static", 5, KeyStatic},
+                                    {"type", 4, KeyType}};
+const KeywordEntry bowlKeywords[] = {{"position", 8, KeyPosition},
+                                     {"size", 4, KeySize},
+                                     {"rotation", 8, KeyRotation},
+                                     {"static", 5, KeyStatic}};
+const KeywordEntry pickUpKeywords[] = {{"position", 8, KeyPosition}, {"size", 4, KeySize},
+                                       {"rotation", 8, KeyRotation}, {"static", 5, KeyStatic},
+                                       {"type", 4, KeyType},         {"value", 5, KeyValue}};
+const KeywordEntry itemKeywords[] = {{"position", 8, KeyPosition},
+                                     {"size", 4, KeySize},
+                                     {"rotation", 8, KeyRotation},
+                                     {"static", 5, KeyStatic},
+                                     {"type", 4, KeyType}};
+
+template <size_t N> Keyword Match(const KeywordEntry (&entries)[N], const char* attributeName)
+{
+    for (const KeywordEntry& entry : entries)
+    {
+        if (std::strncmp(attributeName, entry.text, entry.length) == 0)
+        {
+            return entry.keyword;
+        }
+    }
+    return KeyNone;
+}
+
+// Reads a float as "%f" does; the field keeps its value when the text holds no number or one
+// that is not finite (which no body could be placed or sized by).
+void ReadFloat(const char* text, float* field)
+{
+    char* end = nullptr;
+    const float value = std::strtof(text, &end);
+    if (end != text && std::isfinite(value))
+    {
+        *field = value;
+    }
+}
+
+// Reads an integer as "%i" does (decimal, 0x hexadecimal, 0 octal); the field keeps its value
+// when the text holds no number or one that does not fit.
+void ReadInt(const char* text, int* field)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 0);
+    if (end != text && errno == 0 && value >= INT_MIN && value <= INT_MAX)
+    {
+        *field = static_cast<int>(value);
+    }
+}
+
+// "x,y": the pieces between commas; the first is x, the second y, a missing or unreadable
+// piece gives 0 and further pieces are ignored.
+b2Vec2 ReadPair(const char* text)
+{
+    b2Vec2 pair(0.0f, 0.0f);
+    const std::string value = text;
+    const size_t comma = value.find(',');
+    ReadFloat(value.substr(0, comma).c_str(), &pair.x);
+    if (comma != std::string::npos)
+    {
+        const size_t next = value.find(',', comma + 1);
+        const size_t length = next == std::string::npos ? std::string::npos : next - comma - 1;
+        ReadFloat(value.substr(comma + 1, length).c_str(), &pair.y);
+    }
+    return pair;
+}
+
+bool ReadStatic(const char* text)
+{
+    return std::strncmp(text, "true", 4) == 0;
+}
+
+// What an object element says, lengths in designer pixels until Scale.
+struct ObjectValues
+{
+    b2Vec2 position = b2Vec2(0.0f, 0.0f);
+    b2Vec2 size = b2Vec2(0.0f, 0.0f);
+    float rotation = 0.0f;
+    bool isStatic = false;
+    std::string type;
+    std::string shape;
+    std::string value;
+
+    void Scale()
+    {
+        position *= pixelsToWorld;
+        size *= pixelsToWorld;
+    }
+};
+
+template <size_t N>
+ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry (&keywords)[N],
+                        bool echo)
+{
+    ObjectValues values;
+    for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next())
+    {
+        if (echo)
+        {
+            std::printf("%s: value=[%s]\n", attribute->Name(), attribute->Value());
+        }
+        const char* text = attribute->Value();
+        switch (Match(keywords, attribute->Name()))
+        {
+        case KeyPosition:
+            values.position = ReadPair(text);
+            break;
+        case KeySize:
+            values.size = ReadPair(text);
+            break;
+        case KeyRotation:
+            ReadFloat(text, &values.rotation);
+            break;
+        case KeyStatic:
+            values.isStatic = ReadStatic(text);
+            break;
+        case KeyType:
+            values.type = text;
+            break;
+        case KeyShape:
+            values.shape = text;
+            break;
+        case KeyValue:
+            values.value = text;
+            break;
+        default:
+            break;
+        }
+    }
+    values.Scale();
+    return values;
+}
+
+// Objects must lie and reach within this many world units of the origin (a room is a few
+// hundred wide): beyond it Box2D's geometry loses the precision its assertions rely on.
+const float worldRange = 1.0e5f;
+
+bool WithinWorld(const ObjectValues& values)
+{
+    return std::fabs(values.position.x) <= worldRange &&
+           std::fabs(values.position.y) <= worldRange && std::fabs(values.size.x) <= worldRange &&
+           std::fabs(values.size.y) <= worldRange;
+}
+
+// A box of this size can carry mass: Box2D refuses (aborts on) a dynamic polygon without area.
+bool HasArea(float width, float height)
+{
+    return width > 0.0f && height > 0.0f && width * height > 4.0f * b2_epsilon;
+}
+
+void LogSkipped(const char* element, const ObjectValues& values, const char* reason)
+{
+    engine::Log::Print(engine::Log::Warn, logTag,
+                       "Level skips the %s at (%g, %g) of size (%g, %g): %s", element,
+                       values.position.x, values.position.y, values.size.x, values.size.y, reason);
+}
+
+const char* const noArea = "a dynamic body of that size has no area";
+const char* const outOfRange = "it lies beyond the world's range";
+
+// Why an object is left out, or null when it can be made. needsArea asks for a box of the
+// given size that carries mass.
+const char* Refusal(const ObjectValues& values, bool needsArea, float width, float height,
+                    const char* noAreaReason = noArea)
+{
+    if (!WithinWorld(values))
+    {
+        return outOfRange;
+    }
+    if (needsArea && !HasArea(width, height))
+    {
+        return noAreaReason;
+    }
+    return nullptr;
+}
+
+const int hookType = 0;
+// The width of a hook's rope links.
+const float hookLinkWidth = 0.375f;
+
+// The pre-order successor of node within the document: its first child, else the next
+// sibling of the nearest node on the way up that has one.
+const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
+{
+    if (node->FirstChild() != nullptr)
+    {
+        return node->FirstChild();
+    }
+    while (node != nullptr && node->NextSibling() == nullptr)
+    {
+        node = node->Parent();
+    }
+    return node != nullptr ? node->NextSibling() : nullptr;
+}
+
+} // namespace
+
+Level::Level(const std::string& fileName)
+{
+    const std::string path = engine::Files::FullPath(fileName);
+    std::printf("%s\n", path.c_str());
+    engine::Log::Print(engine::Log::Debug, logTag, "Starting loading of Level xml file: %s",
+                       path.c_str());
+
+    const std::vector<unsigned char> bytes = engine::Files::Read(path);
+    if (bytes.empty())
+    {
+        engine::Log::Print(engine::Log::Debug, logTag, "Level FAILED TO LOAD : %s", path.c_str());
+        return;
+    }
+
+    engine::Log::Print(engine::Log::Debug, logTag, "Level exists, trying to parse : %s",
+                       path.c_str());
+    tinyxml2::XMLDocument document;
+    document.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool parsed = !document.Error();
+    if (parsed)
+    {
+        engine::Log::Print(engine::Log::Debug, logTag, "Level was succesfully parsed : %s",
+                           path.c_str());
+    }
+    else
+    {
+        engine::Log::Print(engine::Log::Error, logTag, "Level could not be parsed : %s (%s)",
+                           path.c_str(), document.ErrorStr());
+    }
+
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
+         node = NextNode(node))
+    {
+        const tinyxml2::XMLElement* element = node->ToElement();
+        if (element != nullptr)
+        {
+            ReadElement(element);
+        }
+    }
+
+    const b2AABB box = GetLevelBoundingBox();
+    ceiling = std::make_unique<LevelCeiling>(
+        b2Vec2((box.lowerBound.x + box.upperBound.x) * 0.5f, box.upperBound.y),
+        b2Vec2(box.upperBound.x, ceilingHeight));
+
+    if (parsed)
+    {
+        engine::Log::Print(engine::Log::Debug, logTag, "Level was succesfully loaded : %s",
+                           path.c_str());
+    }
+}
+
+Level::~Level()
+{
+    blocks.clear();
+    toys.clear();
+    bowls.clear();
+    powerUps.clear();
+    items.clear();
+    ceiling.reset();
+}
+
+void Level::ReadElement(const tinyxml2::XMLElement* element)
+{
+    const char* elementName = element->Name();
+    if (std::strncmp(elementName, "Level", 5) == 0)
+    {
+        ReadSettings(element);
+    }
+    else if (std::strcmp(elementName, "Block") == 0)
+    {
+        const ObjectValues values = ReadObject(element, blockKeywords, true);
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
+        {
+            LogSkipped("Block", values, reason);
+            return;
+        }
+        blocks.push_back(std::make_unique<Block>(
+            values.position, values.size, values.rotation, values.isStatic,
+            static_cast<ORVBlockType>(LookUp(blockTypeNames, values.type)),
+            static_cast<ORVBlockShape>(LookUp(blockShapeNames, values.shape))));
+    }
+    else if (std::strcmp(elementName, "Toy") == 0)
+    {
+        const ObjectValues values = ReadObject(element, toyKeywords, true);
+        const auto type = static_cast<ORVToyType>(LookUp(toyTypeNames, values.type));
+        // A ball is a circle as wide as the toy.
+        const float height = type == ToyBall ? values.size.x : values.size.y;
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, height))
+        {
+            LogSkipped("Toy", values, reason);
+            return;
+        }
+        toys.push_back(std::make_unique<Toy>(values.position, values.size, values.rotation,
+                                             values.isStatic, type));
+    }
+    else if (std::strcmp(elementName, "FishBowl") == 0)
+    {
+        const ObjectValues values = ReadObject(element, bowlKeywords, true);
+        if (const char* reason = Refusal(values, false, values.size.x, values.size.y))
+        {
+            LogSkipped("FishBowl", values, reason);
+            return;
+        }
+        bowls.push_back(std::make_unique<FishBowl>(values.position, values.size, values.isStatic));
+    }
+    else if (std::strcmp(elementName, "Powerup") == 0)
+    {
+        const ObjectValues values = ReadObject(element, pickUpKeywords, true);
+        if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
+        {
+            LogSkipped("Powerup", values, reason);
+            return;
+        }
+        ItemFactory::PickUpDefinition definition;
+        definition.position = values.position;
+        definition.size = values.size;
+        definition.isStatic = values.isStatic;
+        definition.type = LookUp(pickUpTypeNames, values.type);
+        definition.value = values.value;
+        ItemFactory::PickUpPointer pickUp = ItemFactory::CreatePickUp(definition);
+        if (pickUp)
+        {
+            powerUps.push_back(std::move(pickUp));
+        }
+    }
+    else if (std::strcmp(elementName, "Item") == 0)
+    {
+        const ObjectValues values = ReadObject(element, itemKeywords, false);
+        ItemFactory::ItemDefinition definition;
+        definition.position = values.position;
+        definition.size = values.size;
+        definition.rotation = values.rotation;
+        definition.isStatic = values.isStatic;
+        definition.type = LookUp(itemTypeNames, values.type);
+        // A hook's rope is as long as the item is high and hangs in dynamic links, at least
+        // two sharing its length; the hook body itself has a fixed size.
+        const char* reason =
+            definition.type == hookType
+                ? Refusal(values, true, hookLinkWidth, std::fabs(values.size.y) * 0.5f,
+                          "the hook's rope has no length")
+                : Refusal(values, !values.isStatic, values.size.x, values.size.y);
+        if (reason != nullptr)
+        {
+            LogSkipped("Item", values, reason);
+            return;
+        }
+        ItemFactory::ItemPointer item = ItemFactory::CreateItem(definition);
+        if (item)
+        {
+            items.push_back(std::move(item));
+        }
+    }
+}
+
+void Level::ReadSettings(const tinyxml2::XMLElement* element)
+{
+    for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next())
+    {
+        std::printf("%s: value=[%s]\n", attribute->Name(), attribute->Value());
+        const char* text = attribute->Value();
+        switch (Match(levelKeywords, attribute->Name()))
+        {
+        case KeyName:
+            name = text;
+            break;
+        case KeyShots:
+            ReadInt(text, &shots);
+            break;
+        case KeyPointsFor2Stars:
+            ReadInt(text, &scoreFor2Stars);
+            break;
+        case KeyPointsFor3Stars:
+            ReadInt(text, &scoreFor3Stars);
+            break;
+        case KeyStartPosition:
+            startPosition = ReadPair(text);
+            break;
+        default:
+            break;
+        }
+    }
+    startPosition *= pixelsToWorld;
+}
+
+std::vector<Block*> Level::GetBlocks() const
+{
+    std::vector<Block*> list;
+    for (const auto& block : blocks)
+    {
+        list.push_back(block.get());
+    }
+    return list;
+}
+
+std::vector<Toy*> Level::GetToys() const
+{
+    std::vector<Toy*> list;
+    for (const auto& toy : toys)
+    {
+        list.push_back(toy.get());
+    }
+    return list;
+}
+
+std::vector<FishBowl*> Level::GetBowls() const
+{
+    std::vector<FishBowl*> list;
+    for (const auto& bowl : bowls)
+    {
+        list.push_back(bowl.get());
+    }
+    return list;
+}
+
+std::vector<PowerUpBlock*> Level::GetPowerUps() const
+{
+    std::vector<PowerUpBlock*> list;
+    for (const auto& pickUp : powerUps)
+    {
+        list.push_back(pickUp.get());
+    }
+    return list;
+}
+
+std::vector<Item*> Level::GetItems() const
+{
+    std::vector<Item*> list;
+    for (const auto& item : items)
+    {
+        list.push_back(item.get());
+    }
+    return list;
+}
+
+std::string Level::GetNameWithLevelNo() const
+{
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::to_string(levelNo + 1) + ". " + lower;
+}
+
+b2AABB Level::GetLevelBoundingBox() const
+{
+    b2AABB box;
+    box.lowerBound = b2Vec2(0.0f, 0.0f);
+    box.upperBound = b2Vec2(0.0f, 0.0f);
+    auto include = [&box](const b2AABB& objectBox)
+    {
+        if (box.lowerBound.x == 0.0f && box.lowerBound.y == 0.0f && box.upperBound.x == 0.0f &&
+            box.upperBound.y == 0.0f)
+        {
+            box = objectBox;
+        }
+        box.lowerBound = b2Min(box.lowerBound, objectBox.lowerBound);
+        box.upperBound = b2Max(box.upperBound, objectBox.upperBound);
+    };
+    for (const auto& block : blocks)
+    {
+        include(block->GetBoundingBox());
+    }
+    for (const auto& toy : toys)
+    {
+        include(toy->GetBoundingBox());
+    }
+    for (const auto& bowl : bowls)
+    {
+        include(bowl->GetBoundingBox());
+    }
+    return box;
+}
+
+} // namespace Orvane

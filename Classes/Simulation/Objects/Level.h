@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Simulation/Objects/ItemFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
+
+namespace tinyxml2
+{
+class XMLElement;
+}
+
+namespace Orvane
+{
+
+class Block;
+class FishBowl;
+class LevelCeiling;
+class Toy;
+
+// One room read from its level file: where the fish starts, the shots, the scores for two and
+// three stars, and the blocks, toys, bowls, pick-ups and items, all owned by the level, with the
+// ceiling built over them. The level is complete when its constructor returns.
+//
+// A missing or empty file gives an empty level without a ceiling. A file that does not parse is
+// logged with the parser's error and gives an empty level with a ceiling. An object whose size
+// would give a dynamic body no area, a hook whose rope has no length, and an object lying or
+// reaching beyond 100000 world units are logged and left out; numbers that are not finite count
+// as unreadable. Loading a level never aborts the game.
+class Level
+{
+public:
+    // Reads the level file of the asset name, e.g. "levels/Room1.xml".
+    explicit Level(const std::string& fileName);
+    // Deletes the blocks, toys, bowls, pick-ups and items, then the ceiling. The objects must
+    // have left the simulation before.
+    ~Level();
+
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    b2Vec2 GetStartPosition() const { return startPosition; }
+    std::string GetName() const { return name; }
+    int GetShots() const { return shots; }
+    int GetScoreFor2Stars() const { return scoreFor2Stars; }
+    int GetScoreFor3Stars() const { return scoreFor3Stars; }
+    // Null when the file could not be read.
+    LevelCeiling* GetCeiling() const { return ceiling.get(); }
+    void SetLevelNo(int number) { levelNo = number; }
+    int GetLevelNo() const { return levelNo; }
+
+    // Copies of the lists in file order; the objects stay owned by the level.
+    std::vector<Block*> GetBlocks() const;
+    std::vector<Toy*> GetToys() const;
+    std::vector<FishBowl*> GetBowls() const;
+    std::vector<PowerUpBlock*> GetPowerUps() const;
+    std::vector<Item*> GetItems() const;
+
+    // The level number counted from 1, ". " and the name in lower case, e.g. "3. big room".
+    std::string GetNameWithLevelNo() const;
+
+    // The box around every block, toy and bowl as (min x, min y) to (max x, max y); all zero
+    // for a level without any.
+    b2AABB GetLevelBoundingBox() const;
+
+private:
+    // Handles one element of the file: the level's settings or one object.
+    void ReadElement(const tinyxml2::XMLElement* element);
+    void ReadSettings(const tinyxml2::XMLElement* element);
+
+    b2Vec2 startPosition = b2Vec2(0.0f, 0.0f);
+    std::string name;
+    std::vector<std::unique_ptr<Block>> blocks;
+    std::vector<std::unique_ptr<Toy>> toys;
+    std::vector<std::unique_ptr<FishBowl>> bowls;
+    std::vector<ItemFactory::PickUpPointer> powerUps;
+    std::vector<ItemFactory::ItemPointer> items;
+    int shots = 100;
+    int scoreFor2Stars = 0;
+    int scoreFor3Stars = 0;
+    std::unique_ptr<LevelCeiling> ceiling;
+    int levelNo = 0;
+};
+
+} // namespace Orvane

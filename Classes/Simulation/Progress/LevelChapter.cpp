@@ -1,0 +1,212 @@
+#include "Simulation/Progress/LevelChapter.h"
+
+#include "Simulation/Progress/LevelInfo.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace Orvane
+{
+
+namespace
+{
+
+// The pieces of the text between separators, empty ones included.
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::istringstream stream(text);
+    std::string piece;
+    while (std::getline(stream, piece, separator))
+    {
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+} // namespace
+
+LevelChapter::LevelChapter(const std::string& name, ChapterName chapter) : name(chapter)
+{
+    data.Add("Stars", &stars);
+    data.Add("Unlocked", &unlocked);
+    data.Add("Score", &score);
+    data.prefix = name;
+    data.Load();
+}
+
+LevelChapter::~LevelChapter() = default;
+
+void LevelChapter::UpdateFromFolder(const std::string& listFile)
+{
+    const std::string atlasPath = engine::Files::FullPath("Atlas1.png");
+    std::printf("%s \n Loading level file: %s \n", atlasPath.c_str(), listFile.c_str());
+    engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "%s \n Loading level file: %s \n",
+                       atlasPath.c_str(), listFile.c_str());
+
+    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(listFile);
+    const std::string text(bytes.begin(), bytes.end());
+    for (const std::string& line : Split(text, '\n'))
+    {
+        engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "line exists : %s  \n", line.c_str());
+        for (const std::string& piece : Split(line, '\r'))
+        {
+            if (!piece.empty())
+            {
+                AddLevelFile(piece, line);
+            }
+        }
+    }
+
+    if (levels.empty())
+    {
+        return;
+    }
+    ChainLevels();
+    CountStars();
+    CountScore();
+    // The stored sums normally match, so CountStars changes nothing after a restart; the
+    // three-star levels are counted here so they are right from the start.
+    const int counted = CountThreeStarLevels();
+    if (counted != threeStarLevels)
+    {
+        threeStarLevels = counted;
+        ThreeStarLevelsChanged.Invoke(this);
+    }
+}
+
+void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line)
+{
+    if (engine::Files::ReadAsset(levelFile).empty())
+    {
+        std::printf(" file not found !! : %s  \n", line.c_str());
+        return;
+    }
+    std::printf(" file exists : %s  \n", levelFile.c_str());
+    engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "file exists : %s  \n", levelFile.c_str());
+
+    const bool first = levels.empty();
+    auto level = std::make_unique<LevelInfo>(levelFile, first);
+    level->StarsChanged.Hook(this, &LevelChapter::LevelStarsChanged);
+    level->ScoreChanged.Hook(this, &LevelChapter::LevelScoreChanged);
+    level->Load();
+    if (first)
+    {
+        level->SetUnlocked(true);
+    }
+    levels.push_back(std::move(level));
+}
+
+LevelInfo* LevelChapter::GetLevel(int index) const
+{
+    if (index < 0 || index >= LevelCount())
+    {
+        return nullptr;
+    }
+    return levels[static_cast<size_t>(index)].get();
+}
+
+void LevelChapter::SetStars(int newStars)
+{
+    if (newStars == stars)
+    {
+        return;
+    }
+    stars = newStars;
+    data.Save();
+    threeStarLevels = CountThreeStarLevels();
+    StarsChanged.Invoke(this);
+}
+
+void LevelChapter::SetScore(int newScore)
+{
+    if (newScore == score)
+    {
+        return;
+    }
+    score = newScore;
+    data.Save();
+    ScoreChanged.Invoke(this);
+}
+
+void LevelChapter::SetUnlocked(bool newUnlocked)
+{
+    if (!newUnlocked || unlocked)
+    {
+        return;
+    }
+    unlocked = true;
+    data.Save();
+    UnlockedChanged.Invoke(this);
+}
+
+void LevelChapter::SetStarsToUnlock(int newStarsToUnlock)
+{
+    if (newStarsToUnlock == starsToUnlock)
+    {
+        return;
+    }
+    starsToUnlock = newStarsToUnlock;
+    StarsToUnlockChanged.Invoke(this);
+    SetUnlocked(starsToUnlock == 0);
+}
+
+void LevelChapter::UnlockWithStars(int totalStars)
+{
+    SetUnlocked(totalStars >= starsToUnlock);
+}
+
+void LevelChapter::CountStars()
+{
+    int sum = 0;
+    for (const auto& level : levels)
+    {
+        sum += level->GetStars();
+    }
+    SetStars(sum);
+}
+
+void LevelChapter::CountScore()
+{
+    int sum = 0;
+    for (const auto& level : levels)
+    {
+        sum += level->GetScore();
+    }
+    SetScore(sum);
+}
+
+int LevelChapter::CountThreeStarLevels() const
+{
+    int count = 0;
+    for (const auto& level : levels)
+    {
+        if (level->GetStars() == 3)
+        {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void LevelChapter::ChainLevels()
+{
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        levels[i]->SetNext(i + 1 < levels.size() ? levels[i + 1].get() : nullptr);
+    }
+}
+
+void LevelChapter::LevelStarsChanged(LevelInfo*)
+{
+    CountStars();
+}
+
+void LevelChapter::LevelScoreChanged(LevelInfo*)
+{
+    CountScore();
+}
+
+} // namespace Orvane

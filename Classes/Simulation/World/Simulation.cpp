@@ -1,0 +1,155 @@
+#include "Simulation/World/Simulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Simulation/World/PhysicsSystem.h"
+#include "Simulation/World/SimulationContacter.h"
+#include "Simulation/World/SimulationObject.h"
+#include "engine/base/Log.h"
+
+namespace Orvane
+{
+namespace Logic
+{
+
+namespace
+{
+// Speed squared above which an object still counts as moving (0.2 units per second).
+constexpr float MovingSpeedSquared = 0.04f;
+} // namespace
+
+Simulation::Simulation()
+    : physics(std::make_unique<PhysicsSystem>()), world(physics->getWorld()),
+      contacter(std::make_unique<SimulationContacter>()),
+      viewQuery(std::make_unique<CallBack>(&inViewList))
+{
+    world->SetContactListener(contacter.get());
+}
+
+Simulation::~Simulation()
+{
+    physics.reset();
+    world = nullptr;
+    contacter.reset();
+    viewQuery.reset();
+}
+
+void Simulation::AddObject(SimulationObject* object)
+{
+    if (!object)
+    {
+        return;
+    }
+    if (IsRegistered(object))
+    {
+        engine::Log::Print(engine::Log::Warn, "ZEP LOG: ",
+                           "Simulation: object %p is registered already, not added again",
+                           static_cast<void*>(object));
+        return;
+    }
+    objects.push_back(object);
+
+    b2BodyDef definition = object->BodyDefinition();
+    // An infinite angle has no sine or cosine either: Box2D would refuse it.
+    if (!std::isfinite(definition.angle))
+    {
+        definition.angle = 0.0f;
+    }
+    definition.awake = false;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(object);
+    object->SetBody(world->CreateBody(&definition));
+    object->InitPhysicsProperties();
+}
+
+void Simulation::RemoveObject(SimulationObject* object)
+{
+    const auto found = std::find(objects.begin(), objects.end(), object);
+    if (!object || found == objects.end())
+    {
+        return;
+    }
+    const b2Vec2 position = object->GetPosition();
+    objects.erase(found);
+    object->DestroyPhysics();
+    if (b2Body* body = object->Body())
+    {
+        // Box2D reports the end of every contact of the body here; the records keep naming the
+        // object, which outlives its body.
+        world->DestroyBody(body);
+    }
+    object->SetBody(nullptr);
+    object->SetPosition(position);
+}
+
+bool Simulation::IsRegistered(const SimulationObject* object) const
+{
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+
+void Simulation::SetGravity(const b2Vec2& gravity)
+{
+    world->SetGravity(gravity);
+}
+
+void Simulation::Update(float dt)
+{
+    physics->update(dt);
+    contacter->Update();
+
+    const bool wasMoving = moving;
+    moving = false;
+    for (SimulationObject* object : objects)
+    {
+        if (!object->TestForMoving() || !object->Body())
+        {
+            continue;
+        }
+        if (object->Body()->GetLinearVelocity().LengthSquared() > MovingSpeedSquared)
+        {
+            moving = true;
+            break;
+        }
+    }
+    if (wasMoving && !moving)
+    {
+        AllBodiesFeltAsleep.Invoke(this);
+    }
+}
+
+void Simulation::CalcInView(const b2Vec2& min, const b2Vec2& max)
+{
+    for (SimulationObject* object : inViewList)
+    {
+        object->inView = false;
+    }
+    inViewList.clear();
+
+    b2AABB box;
+    box.lowerBound = min;
+    box.upperBound = max;
+    world->QueryAABB(viewQuery.get(), box);
+
+    for (SimulationObject* object : inViewList)
+    {
+        object->inView = true;
+    }
+}
+
+void Simulation::Reset()
+{
+    contacter->Reset();
+    inViewList.clear();
+}
+
+bool Simulation::CallBack::ReportFixture(b2Fixture* fixture)
+{
+    if (SimulationObject* object = SimulationObject::FromFixture(fixture))
+    {
+        list->push_back(object);
+    }
+    return true;
+}
+
+} // namespace Logic
+} // namespace Orvane
