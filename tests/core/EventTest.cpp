@@ -31,6 +31,7 @@ public:
         Record("B", value);
         Run(onB);
     }
+    void C(int* value) { Record("C", value); }
 
     std::string name;
     std::vector<std::string>* log = nullptr;
@@ -138,6 +139,51 @@ TEST_F(EventTest, UnHookDuringPassFollowsTheCopies)
     EXPECT_EQ(Raise(1), (Log{"xA1", "xB1", "yB1"}));
     x.onA = nullptr;
     EXPECT_EQ(Raise(2), (Log{"xA2", "yB2"}));
+}
+
+TEST_F(EventTest, OwnListChangedDuringItsPassIsServedFromTheCopy)
+{
+    // One owner with A, B, C hooked in that order; during the pass one of its handlers changes the
+    // owner's own list. This pass follows the copy: each subscription exactly once, in hook order;
+    // the change shows from the next pass on.
+    using Member = void (Owner::*)(int*);
+    struct Case
+    {
+        const char* what;
+        bool inB; // the change runs in B, else in A
+        Member unhook;
+        Member hook;
+        Log next;
+    };
+    const Case cases[] = {
+        {"first unhooks itself", false, &Owner::A, nullptr, {"xB2", "xC2"}},
+        {"middle unhooks itself", true, &Owner::B, nullptr, {"xA2", "xC2"}},
+        {"first unhooks the middle", false, &Owner::B, nullptr, {"xA2", "xC2"}},
+        {"first hooks the last again", false, nullptr, &Owner::C, {"xA2", "xB2", "xC2", "xC2"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        publisher = std::make_unique<Publisher>();
+        publisher->Changed.Hook(&x, &Owner::A);
+        publisher->Changed.Hook(&x, &Owner::B);
+        publisher->Changed.Hook(&x, &Owner::C);
+        std::function<void()> change = [&]
+        {
+            (c.inB ? x.onB : x.onA) = nullptr;
+            if (c.unhook != nullptr)
+            {
+                publisher->Changed.UnHook(&x, c.unhook);
+            }
+            if (c.hook != nullptr)
+            {
+                publisher->Changed.Hook(&x, c.hook);
+            }
+        };
+        (c.inB ? x.onB : x.onA) = change;
+        EXPECT_EQ(Raise(1), (Log{"xA1", "xB1", "xC1"}));
+        EXPECT_EQ(Raise(2), c.next);
+    }
 }
 
 TEST_F(EventTest, HookDuringPassServesOnlyOwnersNotYetReached)

@@ -319,3 +319,24 @@ TEST_F(DirectorTest, LastPopLeavesNothingRunningAndBadFrameTimesCountAsZero)
 }
 
 } // namespace
+
+TEST_F(DirectorTest, PushAndPopInOneFrameLeavingTheSameTopDoNotEnterItAgain)
+{
+    JournalScene* base = MakeScene("base");
+    director().RunWithScene(base);
+    base->Release();
+    base->ScheduleUpdate(
+        [&](float)
+        {
+            JournalScene* passing = MakeScene("passing");
+            director().PushScene(passing);
+            passing->Release();
+            director().PopScene();
+        });
+    journal.clear();
+
+    director().MainLoop(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"passing destroyed"}));
+    EXPECT_EQ(director().RunningScene(), base);
+    EXPECT_EQ(director().SceneCount(), 1u);
+}

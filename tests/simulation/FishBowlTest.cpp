@@ -38,7 +38,9 @@ TEST(FishBowlTest, InsideIsWithinTheGlassAndBelowSevenTenths)
     };
     const Case cases[] = {
         {0.5f, 0.5f, true, "centre"},
-        {0.5f, 0.69f, true, "just below seven tenths"},
+        {0.5f, 0.69f, true, "below seven tenths"},
+        {0.5f, 0.699f, true, "just below seven tenths"},
+        {0.5f, 0.701f, false, "just above seven tenths"},
         {0.5f, 0.8f, false, "near the rim"},
         {0.02f, 0.5f, false, "left of the glass at mid height"},
         {0.05f, 0.5f, true, "inside the left glass at mid height"},
