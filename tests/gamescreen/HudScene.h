@@ -1,0 +1,302 @@
+#pragma once
+
+// A running engine scene for the game screen's GUI: a render root with an "Atlas" texture whose
+// every design is a cell of its own (so a drawn quad tells which design it shows), a monospaced
+// "Font.xml" in a temporary asset folder, and a layer that forwards touches and runs a frame
+// callback every tick. A test either shows its own GUI root (Show) or hands the callbacks to
+// the owner of one. GUI coordinates have their origin at the bottom-left.
+//
+// The test font has a glyph for every byte 32..126, each advancing a quarter of the font size,
+// so a text of n bytes is n x size / 4 wide.
+
+#include "Presentation/GraphicsDevice.h"
+#include "Presentation/Gui/GuiRenderer.h"
+#include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/ParticleManager.h"
+#include "Presentation/Texture.h"
+#include "Presentation/TextureManager.h"
+
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/PixelImage.h"
+#include "engine/RenderList.h"
+#include "engine/Scene.h"
+#include "engine/SpriteBatchNode.h"
+#include "presentation/TestAssets.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class HudScene
+{
+public:
+    static constexpr float Width = 1024.0f;
+    static constexpr float Height = 768.0f;
+    static constexpr int Cell = 16;
+    static constexpr int AtlasSize = 512;
+
+    HudScene()
+    {
+        WriteAtlas();
+        WriteFont();
+        engine::Director& director = engine::Director::Shared();
+        director.SetFrameSize(engine::Size(Width, Height));
+        scene = engine::Scene::Create();
+        director.RunWithScene(scene);
+        device = new Orvane::Rendering::GraphicsDevice();
+        scene->AddChild(device);
+        atlas = new Orvane::Rendering::Texture(device, "Atlas.png", "Coords.xml", 0, false, true);
+        textures->AddTexture("Atlas", atlas);
+        auto* layer = new ForwardingLayer(this);
+        scene->AddChild(layer);
+        layer->Release();
+        Orvane::Rendering::ParticleManager::Instance()->SetVisible(true);
+    }
+
+    ~HudScene()
+    {
+        renderer.reset();
+        root.reset();
+        textures.reset();
+        device->Release();
+        scene->Release();
+        engine::Director::Shared().Reset();
+        Orvane::Rendering::ParticleManager::Instance()->SetVisible(true);
+    }
+
+    HudScene(const HudScene&) = delete;
+    HudScene& operator=(const HudScene&) = delete;
+
+    // A GUI root of the test's own, shown and updated every frame.
+    Orvane::Gui::GuiSystem* Show()
+    {
+        root = std::make_unique<Orvane::Gui::GuiSystem>();
+        root->SetSize(engine::Size(Width, Height));
+        renderer = std::make_unique<Orvane::Rendering::GuiRenderer>(textures.get());
+        renderer->AddRenderable(root.get());
+        Orvane::Gui::GuiSystem* shown = root.get();
+        onFrame = [shown](float dt)
+        {
+            shown->Update(dt);
+            shown->InvokeRefresh();
+        };
+        onBegan = [shown](const engine::TouchSet& t) { shown->InputBegan(t); };
+        onEnded = [shown](const engine::TouchSet& t) { shown->InputEnded(t); };
+        return shown;
+    }
+
+    // One frame of the director: queued input, the frame callback, drawing.
+    void Frame(float dt = 1.0f / 60.0f) { engine::Director::Shared().MainLoop(dt); }
+    void Frames(int n, float dt = 1.0f / 60.0f)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Frame(dt);
+        }
+    }
+
+    void Press(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchBegan(id, ToView(p));
+        Frame(0.0f);
+    }
+    void Release(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchEnded(id, ToView(p));
+        Frame(0.0f);
+    }
+    void Tap(engine::Point p, int id = 0)
+    {
+        Press(id, p);
+        Release(id, p);
+    }
+    void Key(engine::KeypadDispatcher::Key key)
+    {
+        engine::Director::Shared().InjectKey(key);
+        Frame(0.0f);
+    }
+
+    // The quads of the atlas's batches in the last frame, with the design each shows.
+    struct Drawn
+    {
+        std::string design;
+        engine::Quad quad;
+    };
+    std::vector<Drawn> DrawnQuads() const
+    {
+        std::vector<Drawn> drawn;
+        for (engine::Node* child : device->Children())
+        {
+            for (const engine::RenderGroup* group :
+                 engine::Director::Shared().LastRenderList().GroupsFrom(child))
+            {
+                for (const engine::Quad& quad : group->quads)
+                {
+                    drawn.push_back({DesignAt(quad), quad});
+                }
+            }
+        }
+        return drawn;
+    }
+    // How many quads of a design were drawn in the last frame.
+    int DrawnCount(const std::string& design) const
+    {
+        int n = 0;
+        for (const Drawn& d : DrawnQuads())
+        {
+            n += d.design == design ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Every design the atlas has, in cell order; "UI/Font" is the glyph sheet.
+    static const std::vector<std::string>& Designs()
+    {
+        static const std::vector<std::string> names = {"UI/rect",
+                                                       "UI/focus",
+                                                       "UI/pause",
+                                                       "UI/lup",
+                                                       "UI/btn_mulligan",
+                                                       "Help/arrow",
+                                                       "UI/powerup_indicator_fire",
+                                                       "UI/powerup_indicator_pins",
+                                                       "Powerups/Dynamite/icon",
+                                                       "UI/powerup_indicator_ice",
+                                                       "UI/combo_bg",
+                                                       "UI/combo_tittle_bg",
+                                                       "Toys/ball_01",
+                                                       "Toys/car_01",
+                                                       "Toys/doll_01",
+                                                       "Toys/duck_01",
+                                                       "Toys/horse_01",
+                                                       "Toys/sheep_01",
+                                                       "Toys/teddy_01",
+                                                       "UI/bulb_off",
+                                                       "UI/bulb_blue",
+                                                       "UI/bulb_red",
+                                                       "UI/bulb_yellow",
+                                                       "ComboWheel/wheel",
+                                                       "ComboWheel/triangle",
+                                                       "ComboWheel/text",
+                                                       "ComboWheel/box",
+                                                       "ComboWheel/box_highlight"};
+        return names;
+    }
+
+    TestAssets assets;
+    engine::Scene* scene = nullptr;
+    Orvane::Rendering::GraphicsDevice* device = nullptr;
+    std::unique_ptr<Orvane::Rendering::TextureManager> textures =
+        std::make_unique<Orvane::Rendering::TextureManager>();
+    Orvane::Rendering::Texture* atlas = nullptr;
+    std::unique_ptr<Orvane::Gui::GuiSystem> root;
+    std::unique_ptr<Orvane::Rendering::GuiRenderer> renderer;
+    std::function<void(float)> onFrame;
+    std::function<void(const engine::TouchSet&)> onBegan;
+    std::function<void(const engine::TouchSet&)> onEnded;
+
+private:
+    class ForwardingLayer : public engine::Layer
+    {
+    public:
+        explicit ForwardingLayer(HudScene* owner) : owner(owner)
+        {
+            SetTouchEnabled(true);
+            ScheduleUpdate(
+                [this](float dt)
+                {
+                    if (this->owner->onFrame)
+                    {
+                        this->owner->onFrame(dt);
+                    }
+                });
+        }
+        void TouchesBegan(const engine::TouchSet& touches) override
+        {
+            if (owner->onBegan)
+            {
+                owner->onBegan(touches);
+            }
+        }
+        void TouchesEnded(const engine::TouchSet& touches) override
+        {
+            if (owner->onEnded)
+            {
+                owner->onEnded(touches);
+            }
+        }
+
+    private:
+        HudScene* owner = nullptr;
+    };
+
+    static engine::Point ToView(engine::Point p) { return engine::Point(p.x, Height - p.y); }
+
+    // Cells of the designs fill the top half of the atlas; the glyph sheet is the bottom half.
+    static constexpr int Columns = AtlasSize / Cell;
+    static constexpr int SheetTop = AtlasSize / 2;
+
+    std::string DesignAt(const engine::Quad& quad) const
+    {
+        float u = 0.0f;
+        float v = 0.0f;
+        for (const engine::Point& p : quad.texCoords)
+        {
+            u += p.x / 4.0f;
+            v += p.y / 4.0f;
+        }
+        const int x = static_cast<int>(u * AtlasSize);
+        const int y = static_cast<int>(v * AtlasSize);
+        if (y >= SheetTop)
+        {
+            return "UI/Font";
+        }
+        const std::size_t index = static_cast<std::size_t>((y / Cell) * Columns + x / Cell);
+        return index < Designs().size() ? Designs()[index] : "";
+    }
+
+    void WriteAtlas() const
+    {
+        engine::PixelImage image;
+        image.width = AtlasSize;
+        image.height = AtlasSize;
+        image.rgba.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 255);
+        image.SavePng(assets.Path("Atlas.png"));
+        std::ostringstream xml;
+        xml << "<TextureAtlas>\n";
+        for (std::size_t i = 0; i < Designs().size(); ++i)
+        {
+            const int x = static_cast<int>(i % Columns) * Cell;
+            const int y = static_cast<int>(i / Columns) * Cell;
+            xml << "  <Image name=\"" << Designs()[i] << "\" position=\"" << x << "," << y
+                << "\" size=\"" << Cell << "," << Cell << "\"/>\n";
+        }
+        xml << "  <Image name=\"UI/Font\" position=\"0," << SheetTop << "\" size=\"" << AtlasSize
+            << "," << SheetTop << "\"/>\n";
+        xml << "</TextureAtlas>\n";
+        assets.WriteText("Coords.xml", xml.str());
+    }
+
+    // Glyphs 10 x 20 pixels in rows of 50, line height 40: each advances a quarter of the size.
+    void WriteFont() const
+    {
+        std::ostringstream xml;
+        xml << "<?xml version=\"1.0\"?>\n<font>\n"
+            << "  <common lineHeight=\"40\" base=\"30\" scaleW=\"512\" scaleH=\"256\"/>\n"
+            << "  <chars>\n";
+        for (int c = 33; c < 127; ++c)
+        {
+            const int i = c - 33;
+            xml << "    <char id=\"" << c << "\" x=\"" << (i % 50) * 10 << "\" y=\""
+                << (i / 50) * 20 << "\" width=\"10\" height=\"20\" xoffset=\"0\" yoffset=\"10\""
+                << " xadvance=\"10\"/>\n";
+        }
+        xml << "  </chars>\n</font>\n";
+        assets.WriteText("Font.xml", xml.str());
+    }
+};

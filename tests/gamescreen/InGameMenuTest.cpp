@@ -1,0 +1,369 @@
+#include "GameScreen/Menus/InGameMenu.h"
+
+#include "Presentation/AudioEngine.h"
+#include "Presentation/Gui/DialogBox.h"
+#include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/Gui/OpacityButton.h"
+#include "Presentation/ParticleManager.h"
+#include "Simulation/Rules/GameStats.h"
+
+#include "HudScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::KeypadDispatcher;
+using engine::Point;
+using Orvane::GameStats;
+using Orvane::InGameMenu;
+using Look = Orvane::InGameMenu::Look;
+
+namespace
+{
+
+// Records the menu's events in order.
+struct Events
+{
+    void Retry(InGameMenu*) { seen.push_back("Retry"); }
+    void Quit(InGameMenu* m)
+    {
+        seen.push_back("Quit");
+        volumeAtQuit = m->GetMusicVolume();
+    }
+    void Next(InGameMenu*) { seen.push_back("NextLevel"); }
+    void ZoomStarted(InGameMenu*) { seen.push_back("ZoomStarted"); }
+    void ZoomEnded(InGameMenu*) { seen.push_back("ZoomEnded"); }
+    void Paused(InGameMenu*) { seen.push_back("PauseChanged"); }
+
+    int Count(const std::string& name) const
+    {
+        int n = 0;
+        for (const std::string& s : seen)
+        {
+            n += s == name ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<std::string> seen;
+    float volumeAtQuit = -1.0f;
+};
+
+class InGameMenuTest : public ::testing::Test
+{
+public:
+    InGameMenuTest()
+    {
+        Orvane::Audio::AudioEngine::musicEnabled = true;
+        stats.Reset(5, nullptr, nullptr);
+        menu = std::make_unique<InGameMenu>(engine::Size(HudScene::Width, HudScene::Height),
+                                            gui.textures.get(), &stats);
+        menu->Retry.Hook(&events, &Events::Retry);
+        menu->Quit.Hook(&events, &Events::Quit);
+        menu->NextLevel.Hook(&events, &Events::Next);
+        menu->ZoomStarted.Hook(&events, &Events::ZoomStarted);
+        menu->ZoomEnded.Hook(&events, &Events::ZoomEnded);
+        menu->PauseChanged.Hook(&events, &Events::Paused);
+        InGameMenu* m = menu.get();
+        gui.onFrame = [m](float dt) { m->Update(dt); };
+        gui.onBegan = [m](const engine::TouchSet& t) { m->TouchesBegan(t); };
+        gui.onEnded = [m](const engine::TouchSet& t) { m->TouchesEnded(t); };
+    }
+    ~InGameMenuTest() override
+    {
+        menu.reset();
+        Orvane::DialogBox::IsVisible = false;
+    }
+
+    // Past the fade-in of the music and the picture.
+    void SettleFadeIn() { gui.Frames(30); }
+
+    // Where a button is, in GUI coordinates.
+    static Point Centre(const Orvane::Gui::Control* c)
+    {
+        const Point p = c->GetGlobalPosition();
+        return Point(p.x + c->GetSize().width / 2.0f, p.y + c->GetSize().height / 2.0f);
+    }
+
+    void EndLevel(bool won)
+    {
+        stats.Finish(won);
+        gui.Frame();
+    }
+
+    Events events;
+    HudScene gui;
+    GameStats stats;
+    std::unique_ptr<InGameMenu> menu;
+};
+
+TEST_F(InGameMenuTest, EachLookShowsItsOverlaysButtonsAndWorldParticles)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(InGameMenuTest&)> reach;
+        Look look;
+        bool paused;
+        int dim;   // dim overlay quads drawn
+        int focus; // focus overlay quads drawn
+        int pauseButton;
+        int zoomButton;
+        bool particles;
+    };
+    const std::vector<Case> cases = {
+        {"playing", [](InGameMenuTest&) {}, Look::Playing, false, 0, 0, 1, 1, true},
+        {"paused", [](InGameMenuTest& t) { t.gui.Tap(Centre(t.menu->GetPauseButton())); },
+         Look::Paused, true, 1, 0, 0, 0, false},
+        {"tips browsed from the pause menu",
+         [](InGameMenuTest& t)
+         {
+             t.menu->SetPaused(true);
+             t.menu->TipsSelected();
+         },
+         Look::Tips, true, 1, 0, 0, 0, false},
+        {"tips a tutorial asked for", [](InGameMenuTest& t) { t.menu->ShowTips(); }, Look::Tips,
+         true, 1, 0, 0, 0, false},
+        {"level won", [](InGameMenuTest& t) { t.EndLevel(true); }, Look::LevelComplete, true, 0, 1,
+         0, 0, false},
+        {"level lost", [](InGameMenuTest& t) { t.EndLevel(false); }, Look::LevelFailed, true, 0, 1,
+         0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu.reset();
+        stats.Reset(5, nullptr, nullptr);
+        menu = std::make_unique<InGameMenu>(engine::Size(HudScene::Width, HudScene::Height),
+                                            gui.textures.get(), &stats);
+        InGameMenu* m = menu.get();
+        gui.onFrame = [m](float dt) { m->Update(dt); };
+        gui.onBegan = [m](const engine::TouchSet& t) { m->TouchesBegan(t); };
+        gui.onEnded = [m](const engine::TouchSet& t) { m->TouchesEnded(t); };
+        SettleFadeIn();
+        c.reach(*this);
+        gui.Frame();
+        EXPECT_EQ(menu->GetLook(), c.look);
+        EXPECT_EQ(menu->GetPause(), c.paused);
+        EXPECT_EQ(gui.DrawnCount("UI/rect"), c.dim);
+        EXPECT_EQ(gui.DrawnCount("UI/focus"), c.focus);
+        EXPECT_EQ(gui.DrawnCount("UI/pause"), c.pauseButton);
+        EXPECT_EQ(gui.DrawnCount("UI/lup"), c.zoomButton);
+        EXPECT_EQ(Orvane::Rendering::ParticleManager::Instance()->IsVisible(), c.particles);
+    }
+}
+
+TEST_F(InGameMenuTest, BackKeyPausesResumesAndLeavesEndScreensAndDialogsAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(InGameMenuTest&)> reach;
+        Look after;
+    };
+    const std::vector<Case> cases = {
+        {"playing", [](InGameMenuTest&) {}, Look::Paused},
+        {"paused", [](InGameMenuTest& t) { t.menu->SetPaused(true); }, Look::Playing},
+        {"tips", [](InGameMenuTest& t) { t.menu->ShowTips(); }, Look::Playing},
+        {"level lost", [](InGameMenuTest& t) { t.EndLevel(false); }, Look::LevelFailed},
+        {"level won", [](InGameMenuTest& t) { t.EndLevel(true); }, Look::LevelComplete},
+        {"dialog shown while playing", [](InGameMenuTest&) { Orvane::DialogBox::IsVisible = true; },
+         Look::Playing},
+        {"leaving", [](InGameMenuTest& t) { t.menu->QuitSelected(); }, Look::Playing},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu.reset();
+        Orvane::DialogBox::IsVisible = false;
+        stats.Reset(5, nullptr, nullptr);
+        menu = std::make_unique<InGameMenu>(engine::Size(HudScene::Width, HudScene::Height),
+                                            gui.textures.get(), &stats);
+        InGameMenu* m = menu.get();
+        gui.onFrame = [m](float dt) { m->Update(dt); };
+        c.reach(*this);
+        gui.Key(KeypadDispatcher::Key::Back);
+        EXPECT_EQ(menu->GetLook(), c.after);
+    }
+}
+
+TEST_F(InGameMenuTest, EndScreenOpensOnTheGuiFrameAfterTheLevelEndsWithTheMusicSilent)
+{
+    SettleFadeIn();
+    ASSERT_FLOAT_EQ(menu->GetMusicVolume(), 1.0f);
+    stats.Finish(false);
+    EXPECT_EQ(menu->GetLook(), Look::Playing);
+    EXPECT_FALSE(menu->GetPause());
+    gui.Frame();
+    EXPECT_EQ(menu->GetLook(), Look::LevelFailed);
+    EXPECT_TRUE(menu->GetPause());
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+    EXPECT_TRUE(menu->GetFocusOverlay()->GetGlobalVisible());
+    EXPECT_FALSE(menu->GetDimOverlay()->GetGlobalVisible());
+}
+
+TEST_F(InGameMenuTest, SecondLevelEndBeforeTheEndScreenOpensChangesNothing)
+{
+    SettleFadeIn();
+    stats.Finish(false);
+    stats.GameOver.Invoke(&stats);
+    gui.Frame();
+    ASSERT_EQ(menu->GetLook(), Look::LevelFailed);
+    const int pauses = events.Count("PauseChanged");
+    // A late end report after the screen opened does not open it again.
+    stats.GameOver.Invoke(&stats);
+    gui.Frames(3);
+    EXPECT_EQ(events.Count("PauseChanged"), pauses);
+    EXPECT_EQ(menu->GetLook(), Look::LevelFailed);
+}
+
+TEST_F(InGameMenuTest, RetryChosenBeforeAPendingEndScreenOpensKeepsTheNewAttemptPlaying)
+{
+    SettleFadeIn();
+    menu->SetPaused(true);
+    stats.GameOver.Invoke(&stats); // the end of the level reported in the same frame
+    menu->RetrySelected();
+    gui.Frames(3);
+    EXPECT_EQ(events.Count("Retry"), 1);
+    EXPECT_EQ(menu->GetLook(), Look::Playing);
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 1.0f);
+}
+
+TEST_F(InGameMenuTest, RetryAndNextLevelReturnToPlayingWithFullMusic)
+{
+    struct Case
+    {
+        const char* name;
+        bool won;
+        std::function<void(InGameMenu&)> choose;
+        const char* event;
+    };
+    const std::vector<Case> cases = {
+        {"retry after a loss", false, [](InGameMenu& m) { m.RetrySelected(); }, "Retry"},
+        {"retry after a win", true, [](InGameMenu& m) { m.RetrySelected(); }, "Retry"},
+        {"next level after a win", true, [](InGameMenu& m) { m.NextLevelSelected(); }, "NextLevel"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        stats.Reset(5, nullptr, nullptr);
+        menu->Reset();
+        SettleFadeIn();
+        EndLevel(c.won);
+        ASSERT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+        c.choose(*menu);
+        EXPECT_EQ(events.Count(c.event), 1);
+        EXPECT_EQ(menu->GetLook(), Look::Playing);
+        EXPECT_FALSE(menu->GetPause());
+        EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 1.0f);
+        gui.Frames(30);
+        EXPECT_EQ(gui.DrawnCount("UI/focus"), 0);
+        EXPECT_EQ(gui.DrawnCount("UI/pause"), 1);
+    }
+}
+
+TEST_F(InGameMenuTest, MusicRisesWithTheOpeningFade)
+{
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+    std::vector<float> volumes;
+    for (int i = 0; i < 24; ++i)
+    {
+        gui.Frame(0.0125f); // 0.3 s in all
+        volumes.push_back(menu->GetMusicVolume());
+    }
+    for (std::size_t i = 1; i < volumes.size(); ++i)
+    {
+        EXPECT_GE(volumes[i], volumes[i - 1]);
+    }
+    EXPECT_NEAR(volumes[11], 0.5f, 0.05f); // halfway through the fade
+    gui.Frames(3);
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 1.0f);
+}
+
+TEST_F(InGameMenuTest, QuitFadesPictureAndMusicOutThenIsRaisedOnceWhateverIsChosenMeanwhile)
+{
+    SettleFadeIn();
+    menu->SetPaused(true);
+    menu->QuitSelected();
+    float last = menu->GetMusicVolume();
+    for (int i = 0; i < 10; ++i)
+    {
+        gui.Frame(0.03f);
+        EXPECT_LE(menu->GetMusicVolume(), last);
+        last = menu->GetMusicVolume();
+        // Choices made during the fade are all ignored.
+        menu->QuitSelected();
+        menu->RetrySelected();
+        menu->NextLevelSelected();
+        menu->ResumeSelected();
+        gui.Key(KeypadDispatcher::Key::Back);
+    }
+    EXPECT_EQ(events.Count("Quit"), 0);
+    gui.Frames(3, 0.03f); // the fader shows its end for a frame, then completes and goes
+    EXPECT_EQ(events.Count("Quit"), 1);
+    EXPECT_FLOAT_EQ(events.volumeAtQuit, 0.0f);
+    EXPECT_EQ(events.Count("Retry"), 0);
+    EXPECT_EQ(events.Count("NextLevel"), 0);
+    EXPECT_TRUE(menu->GetPause());
+    // The gone fader is never read again.
+    gui.Frames(5);
+    EXPECT_EQ(events.Count("Quit"), 1);
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+}
+
+TEST_F(InGameMenuTest, QuitDuringTheOpeningFadeTakesTheMusicDownWithIt)
+{
+    gui.Frames(6, 0.025f); // halfway into the fade-in
+    menu->QuitSelected();
+    gui.Frames(20, 0.025f);
+    EXPECT_EQ(events.Count("Quit"), 1);
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+}
+
+TEST_F(InGameMenuTest, ZoomButtonRaisesZoomWhileHeld)
+{
+    SettleFadeIn();
+    const Point zoom = Centre(menu->GetZoomButton());
+    gui.Press(0, zoom);
+    EXPECT_EQ(events.seen.back(), "ZoomStarted");
+    gui.Release(0, zoom);
+    EXPECT_EQ(events.seen.back(), "ZoomEnded");
+    // The hit area is twice the button.
+    gui.Press(1, Point(zoom.x + menu->GetZoomButton()->GetSize().width * 0.9f, zoom.y));
+    EXPECT_EQ(events.seen.back(), "ZoomStarted");
+}
+
+TEST_F(InGameMenuTest, MulliganFlashesThePictureAndTextParentIsTheRoot)
+{
+    SettleFadeIn();
+    EXPECT_EQ(gui.DrawnCount("UI/rect"), 0);
+    stats.TurnCompleted(false, false);
+    ASSERT_TRUE(stats.GetMulligan()->Allowed());
+    stats.UseMulligan();
+    gui.Frame();
+    EXPECT_EQ(gui.DrawnCount("UI/rect"), 1);
+    gui.Frames(30);
+    EXPECT_EQ(gui.DrawnCount("UI/rect"), 0);
+    EXPECT_EQ(menu->GetTextParent()->GetParent(), nullptr);
+    EXPECT_NE(dynamic_cast<Orvane::Gui::GuiSystem*>(menu->GetTextParent()), nullptr);
+}
+
+TEST_F(InGameMenuTest, NothingStaysHookedOnceTheMenuIsGone)
+{
+    menu->SetPaused(true);
+    stats.GameOver.Invoke(&stats); // an end screen pending at destruction
+    menu.reset();
+    const std::size_t raised = events.seen.size();
+    stats.Finish(false);
+    stats.GameOver.Invoke(&stats);
+    stats.GetMulligan()->Used.Invoke(stats.GetMulligan());
+    gui.onFrame = nullptr;
+    gui.Key(KeypadDispatcher::Key::Back);
+    EXPECT_EQ(events.seen.size(), raised);
+}
+
+} // namespace
