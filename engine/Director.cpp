@@ -187,10 +187,14 @@ void Director::ApplySceneChanges()
             }
         }
         Scene* after = RunningScene();
-        if (after != nullptr && after != before)
+        if (after != before)
         {
-            // May request further changes, which this loop then applies.
-            after->NotifySceneEntered();
+            CancelHeldTouches(before);
+            if (after != nullptr)
+            {
+                // May request further changes, which this loop then applies.
+                after->NotifySceneEntered();
+            }
         }
     }
     applyingChanges_ = false;
@@ -227,10 +231,14 @@ void Director::Pause()
 
 bool Director::IsInRunningScene(const Node* node) const
 {
-    const Scene* running = RunningScene();
+    return IsInScene(node, RunningScene());
+}
+
+bool Director::IsInScene(const Node* node, const Scene* scene)
+{
     for (const Node* n = node; n != nullptr; n = n->Parent())
     {
-        if (n == running)
+        if (n == scene)
         {
             return true;
         }
@@ -335,12 +343,12 @@ void Director::HandleTouch(const InputEvent& event)
             // A new press on an id still down: the platform lost the old one's end.
             Touch* stale = found->second;
             touches_.erase(found);
-            DeliverTouches(InputType::Cancelled, stale);
+            DeliverTouches(InputType::Cancelled, stale, RunningScene());
             stale->Release();
         }
         Touch* touch = Touch::Create(event.id, event.point, glPoint);
         touches_[event.id] = touch;
-        DeliverTouches(InputType::Began, touch);
+        DeliverTouches(InputType::Began, touch, RunningScene());
         return;
     }
     if (found == touches_.end())
@@ -354,24 +362,39 @@ void Director::HandleTouch(const InputEvent& event)
     }
     if (event.type == InputType::Moved)
     {
-        DeliverTouches(InputType::Moved, touch);
+        DeliverTouches(InputType::Moved, touch, RunningScene());
         return;
     }
     touches_.erase(found);
-    DeliverTouches(event.type, touch);
+    DeliverTouches(event.type, touch, RunningScene());
     touch->Release();
 }
 
-void Director::DeliverTouches(InputType type, Touch* touch)
+void Director::CancelHeldTouches(Scene* scene)
 {
-    Scene* running = RunningScene();
-    if (running == nullptr)
+    // Every touch down began on the scene that was running until now (a switch forgets them
+    // all), so that scene alone hears of their end.
+    std::map<int, Touch*> held;
+    held.swap(touches_);
+    for (auto& entry : held)
+    {
+        if (scene != nullptr)
+        {
+            DeliverTouches(InputType::Cancelled, entry.second, scene);
+        }
+        entry.second->Release();
+    }
+}
+
+void Director::DeliverTouches(InputType type, Touch* touch, Scene* scene)
+{
+    if (scene == nullptr)
     {
         return;
     }
     std::vector<Node*> layers;
     CollectRetained(
-        running,
+        scene,
         [](Node* n)
         {
             auto* layer = dynamic_cast<Layer*>(n);
@@ -383,7 +406,7 @@ void Director::DeliverTouches(InputType type, Touch* touch)
     for (Node* node : layers)
     {
         auto* layer = static_cast<Layer*>(node);
-        if (!layer->IsTouchEnabled() || !IsInRunningScene(layer))
+        if (!layer->IsTouchEnabled() || !IsInScene(layer, scene))
         {
             continue;
         }

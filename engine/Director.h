@@ -8,7 +8,9 @@
 // the frame, releasing the scenes that left the stack only then, and the user defaults are
 // written if the frame changed them. Outside a frame a change
 // takes effect at once. Only the running scene (the top of the stack) gets ticks and touches;
-// a scene that becomes the running one is told so through Node::OnSceneEntered.
+// a scene that becomes the running one is told so through Node::OnSceneEntered. When the
+// running scene changes, the touches still down reach the scene they began on as cancelled,
+// before the new scene is told it entered; their later moves and end reach no scene.
 
 #include "engine/KeypadDispatcher.h"
 #include "engine/Point.h"
@@ -134,10 +136,13 @@ private:
     void ApplySceneChanges();
     void ProcessInput();
     void HandleTouch(const InputEvent& event);
-    void DeliverTouches(InputType type, Touch* touch);
+    // To the touch-enabled layers of scene, which need not be the running one.
+    void DeliverTouches(InputType type, Touch* touch, Scene* scene);
+    void CancelHeldTouches(Scene* scene);
     void RunScheduledUpdates(float dt);
     void DrawScene();
     bool IsInRunningScene(const Node* node) const;
+    static bool IsInScene(const Node* node, const Scene* scene);
 
     GlView* view_ = nullptr;
     Size framePixels_;

@@ -2,7 +2,8 @@
 
 // A node that can receive touches. With touches enabled, and while its scene is the running
 // one, it gets every touch event (multi-touch: each call carries the touches of the event).
-// A cancelled touch arrives through TouchesCancelled.
+// A cancelled touch arrives through TouchesCancelled, and so does every touch still down on its
+// scene when another scene replaces it or is pushed over it, or when it is popped.
 
 #include "engine/Node.h"
 #include "engine/Touch.h"

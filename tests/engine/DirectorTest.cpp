@@ -37,6 +37,7 @@ class RecordingLayer : public engine::Layer
 {
 public:
     std::function<void(const engine::TouchSet&)> onBegan;
+    std::function<void(const engine::TouchSet&)> onCancelled;
     std::vector<std::string> events;
 
     void TouchesBegan(const engine::TouchSet& t) override
@@ -49,7 +50,14 @@ public:
     }
     void TouchesMoved(const engine::TouchSet& t) override { Record("moved", t); }
     void TouchesEnded(const engine::TouchSet& t) override { Record("ended", t); }
-    void TouchesCancelled(const engine::TouchSet& t) override { Record("cancelled", t); }
+    void TouchesCancelled(const engine::TouchSet& t) override
+    {
+        Record("cancelled", t);
+        if (onCancelled)
+        {
+            onCancelled(t);
+        }
+    }
 
 private:
     void Record(const char* what, const engine::TouchSet& touches)
@@ -171,6 +179,98 @@ TEST_F(DirectorTest, CoveredSceneGetsNoTouchesAndEntersAgainAfterPop)
     director().InjectTouchBegan(4, Point(1, 1));
     director().MainLoop(0.0f);
     EXPECT_EQ(baseLayer->events, (std::vector<std::string>{"began 4"}));
+}
+
+// Fingers down when the running scene changes end, as cancelled, on the scene they began on,
+// before the next scene enters and while the old one still lives; afterwards their moves and
+// ends reach no scene, and a new press starts afresh.
+TEST_F(DirectorTest, HeldTouchesAreCancelledOnTheirSceneWhenScenesSwitch)
+{
+    enum class Switch
+    {
+        Push,
+        Replace,
+        Pop
+    };
+    for (const Switch change : {Switch::Push, Switch::Replace, Switch::Pop})
+    {
+        SCOPED_TRACE(static_cast<int>(change));
+        director().Reset();
+        director().SetFrameSize(engine::Size(480, 320));
+        journal.clear();
+        RecordingLayer* baseLayer = nullptr;
+        JournalScene* base = MakeScene("base", &baseLayer);
+        director().RunWithScene(base);
+        base->Release();
+        RecordingLayer* held = baseLayer;
+        if (change == Switch::Pop)
+        {
+            RecordingLayer* topLayer = nullptr;
+            JournalScene* top = MakeScene("top", &topLayer);
+            director().PushScene(top);
+            top->Release();
+            held = topLayer;
+        }
+        held->onCancelled = [this](const engine::TouchSet& t)
+        { journal.push_back("cancelled " + std::to_string(t.front()->Id())); };
+
+        // Finger 5 lifts before the switch; 1 and 2 stay down through it.
+        director().InjectTouchBegan(1, Point(10, 10));
+        director().InjectTouchBegan(2, Point(20, 20));
+        director().InjectTouchBegan(5, Point(30, 30));
+        director().InjectTouchEnded(5, Point(30, 30));
+        director().MainLoop(0.0f);
+        journal.clear();
+
+        // The layer outlives a scene that leaves, so what it heard can be read afterwards.
+        held->Retain();
+        RecordingLayer* nextLayer = nullptr;
+        if (change == Switch::Pop)
+        {
+            director().PopScene();
+        }
+        else
+        {
+            JournalScene* next = MakeScene("next", &nextLayer);
+            if (change == Switch::Push)
+            {
+                director().PushScene(next);
+            }
+            else
+            {
+                director().ReplaceScene(next);
+            }
+            next->Release();
+        }
+        const std::vector<std::string> expected[] = {
+            {"cancelled 1", "cancelled 2", "next entered"},
+            {"cancelled 1", "cancelled 2", "next entered", "base destroyed"},
+            {"cancelled 1", "cancelled 2", "base entered", "top destroyed"}};
+        EXPECT_EQ(journal, expected[static_cast<int>(change)]);
+        EXPECT_EQ(held->events,
+                  (std::vector<std::string>{"began 1", "began 2", "began 5", "ended 5",
+                                            "cancelled 1", "cancelled 2"}));
+        held->Release();
+        EXPECT_EQ(director().ActiveTouch(1), nullptr);
+        EXPECT_EQ(director().ActiveTouch(2), nullptr);
+
+        // The fingers lift later: nobody hears it. A new press goes to the running scene.
+        RecordingLayer* running = change == Switch::Pop ? baseLayer : nextLayer;
+        const std::size_t before = running->events.size();
+        director().InjectTouchMoved(1, Point(15, 15));
+        director().InjectTouchEnded(1, Point(15, 15));
+        director().InjectTouchEnded(2, Point(20, 20));
+        director().InjectTouchBegan(1, Point(40, 40));
+        director().MainLoop(0.0f);
+        EXPECT_EQ(
+            std::vector<std::string>(running->events.begin() + static_cast<std::ptrdiff_t>(before),
+                                     running->events.end()),
+            (std::vector<std::string>{"began 1"}));
+        if (change == Switch::Push)
+        {
+            EXPECT_EQ(baseLayer->events.size(), 6u);
+        }
+    }
 }
 
 TEST_F(DirectorTest, TouchesFollowTheFingerAndKeepTheirLastPoint)

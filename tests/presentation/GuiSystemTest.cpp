@@ -1,4 +1,5 @@
 #include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/Gui/OpacityButton.h"
 
 #include "GuiTestScene.h"
 
@@ -19,7 +20,8 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-// Writes "<event> <control> <touch id>" for the touch events of the controls it watches.
+// Writes "<event> <control> <touch id>" for the touch events of the controls it watches; an Up
+// of a cancelled touch is written as "cancel".
 // Declared before the scene, it outlives every control.
 class TouchLog
 {
@@ -43,7 +45,7 @@ private:
                         std::to_string(e->touchId));
     }
     void OnDown(ControlEvent* e) { Add("down", e); }
-    void OnUp(ControlEvent* e) { Add("up", e); }
+    void OnUp(ControlEvent* e) { Add(e->cancelled ? "cancel" : "up", e); }
     void OnClick(ControlEvent* e)
     {
         Add("click", e);
@@ -214,6 +216,60 @@ TEST_F(GuiSystemTest, IgnoredTouches)
     gui.root->SetEnabled(true);
     gui.Tap(Point(50, 50), 19);
     EXPECT_EQ(log.lines, Lines({"down button 19", "up button 19", "click button 19"}));
+}
+
+// A touch the platform takes away releases what it pressed but chooses nothing, and leaves
+// its slot free for the next press.
+TEST_F(GuiSystemTest, CancelReleasesWithoutAClick)
+{
+    auto* panel = new Control(gui.root.get(), Point(0, 0), Size(200, 200));
+    auto* button = new Control(panel, Point(50, 50), Size(40, 40));
+    log.Watch(panel, "panel");
+    log.Watch(button, "button");
+
+    gui.Press(2, Point(60, 60));
+    gui.Cancel(2, Point(60, 60));
+    EXPECT_EQ(log.lines,
+              Lines({"down panel 2", "down button 2", "cancel panel 2", "cancel button 2"}));
+    log.lines.clear();
+    gui.Release(2, Point(60, 60));
+    EXPECT_TRUE(log.lines.empty());
+
+    gui.Tap(Point(60, 60), 2);
+    EXPECT_EQ(log.lines, Lines({"down panel 2", "down button 2", "up panel 2", "up button 2",
+                                "click panel 2", "click button 2"}));
+}
+
+// A second finger opens a dialog scene while the first rests on a button: the button is
+// released, not clicked, and stays released once the dialog is gone and the finger lifts.
+TEST_F(GuiSystemTest, ButtonHeldWhileADialogSceneIsPushedIsReleasedNotClicked)
+{
+    auto* held = new Orvane::OpacityButton(gui.root.get(), Point(100, 100), Size(100, 50));
+    auto* opener = new Control(gui.root.get(), Point(500, 100), Size(100, 50));
+    log.Watch(held, "held");
+    log.Watch(opener, "opener");
+    engine::Scene* dialog = engine::Scene::Create();
+    log.OnClickOf(opener, [dialog] { engine::Director::Shared().PushScene(dialog); });
+
+    gui.Press(0, Point(120, 120));
+    EXPECT_FLOAT_EQ(held->GetColor().a, 0.5f);
+    gui.Tap(Point(520, 120), 1);
+    EXPECT_EQ(engine::Director::Shared().RunningScene(), dialog);
+    EXPECT_EQ(log.lines, Lines({"down held 0", "down opener 1", "up opener 1", "click opener 1",
+                                "cancel held 0"}));
+    EXPECT_EQ(held->GetColor(), Control::Color());
+
+    engine::Director::Shared().PopScene();
+    dialog->Release();
+    EXPECT_EQ(engine::Director::Shared().RunningScene(), gui.scene);
+    log.lines.clear();
+    gui.Frame();
+    gui.Release(0, Point(120, 120));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(held->GetColor(), Control::Color());
+
+    gui.Tap(Point(120, 120), 0);
+    EXPECT_EQ(log.lines, Lines({"down held 0", "up held 0", "click held 0"}));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 // A running engine scene with a GUI, wired as the game's scenes wire theirs: a render root with
 // an "Atlas" texture, a GUI root shown through a GUI renderer, and a touch layer that forwards
-// began and ended touches to the root and runs its update and refresh every frame. Touches are
-// injected through the director in GUI coordinates (origin bottom-left).
+// began, ended and cancelled touches to the root and runs its update and refresh every frame.
+// Touches are injected through the director in GUI coordinates (origin bottom-left).
 //
 // The atlas (64 x 64) holds "Red" (0, 0, 32, 32), "Blue" (32, 0, 32, 32) and the glyph sheet
 // "Font" (0, 32, 64, 32) of the test font data/gui/Font.xml, whose glyphs are opaque white.
@@ -84,6 +84,11 @@ public:
         engine::Director::Shared().InjectTouchEnded(id, ToView(p));
         Frame(0.0f);
     }
+    void Cancel(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchCancelled(id, ToView(p));
+        Frame(0.0f);
+    }
     void Tap(engine::Point p, int id = 0)
     {
         Press(id, p);
@@ -140,6 +145,10 @@ private:
         }
         void TouchesBegan(const engine::TouchSet& touches) override { root->InputBegan(touches); }
         void TouchesEnded(const engine::TouchSet& touches) override { root->InputEnded(touches); }
+        void TouchesCancelled(const engine::TouchSet& touches) override
+        {
+            root->InputCancelled(touches);
+        }
 
     private:
         Orvane::Gui::GuiSystem* root = nullptr;

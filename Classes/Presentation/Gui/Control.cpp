@@ -269,9 +269,9 @@ void Control::InvokeDown(engine::Point p, int touchId)
     Down.Invoke(&e);
 }
 
-void Control::InvokeUp(engine::Point p, int touchId)
+void Control::InvokeUp(engine::Point p, int touchId, bool cancelled)
 {
-    ControlEvent e(this, p, touchId, 0.0f);
+    ControlEvent e(this, p, touchId, 0.0f, cancelled);
     Up.Invoke(&e);
 }
 

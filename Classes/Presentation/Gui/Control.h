@@ -118,7 +118,8 @@ public:
     virtual void Refresh() {}
 
     void InvokeDown(engine::Point p, int touchId);
-    void InvokeUp(engine::Point p, int touchId);
+    // A cancelled Up releases like any other; its event says it was cancelled.
+    void InvokeUp(engine::Point p, int touchId, bool cancelled = false);
     void InvokeClick(engine::Point p, int touchId);
 
     // Whether p lies in the box scaled by scale x hitMultiplier about its centre (edges

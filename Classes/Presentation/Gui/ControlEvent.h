@@ -10,12 +10,14 @@ namespace Gui
 class Control;
 
 // The payload of a control's touch and per-frame events: who raised it, the touch point in
-// view units, the touch identifier and the frame's time step (0 for touches).
+// view units, the touch identifier, the frame's time step (0 for touches) and, for an Up,
+// whether the platform cancelled the touch (the finger is gone, but it chose nothing).
 class ControlEvent
 {
 public:
-    ControlEvent(Control* sender, engine::Point point, int touchId, float timeStep)
-        : sender(sender), point(point), touchId(touchId), timeStep(timeStep)
+    ControlEvent(Control* sender, engine::Point point, int touchId, float timeStep,
+                 bool cancelled = false)
+        : sender(sender), point(point), touchId(touchId), timeStep(timeStep), cancelled(cancelled)
     {
     }
 
@@ -23,6 +25,7 @@ public:
     engine::Point point;
     int touchId = 0;
     float timeStep = 0.0f;
+    bool cancelled = false;
 };
 
 } // namespace Gui

@@ -31,6 +31,11 @@ void GuiSystem::InputEnded(const engine::TouchSet& set)
     ForEachSlot(set, [this](InputTouch& slot, engine::Touch*) { slot.Up(this); });
 }
 
+void GuiSystem::InputCancelled(const engine::TouchSet& set)
+{
+    ForEachSlot(set, [this](InputTouch& slot, engine::Touch*) { slot.Cancel(this); });
+}
+
 void GuiSystem::ForEachSlot(const engine::TouchSet& set,
                             const std::function<void(InputTouch&, engine::Touch*)>& action)
 {

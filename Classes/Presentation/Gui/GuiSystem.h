@@ -14,9 +14,10 @@ namespace Gui
 {
 
 // The root of a GUI tree. It turns the engine's touches into the tree's Down, Up and Click
-// events through 20 slots, one per touch identifier 0..19 (others are ignored), and tells
-// where a held finger is now: the toolkit has no move events, controls poll positions. A
-// control that leaves the tree, or is destroyed in it, is forgotten by every slot.
+// events (a cancelled touch into an Up marked cancelled, without a Click) through 20 slots, one per
+// touch identifier 0..19 (others are ignored), and tells where a held finger is now: the toolkit
+// has no move events, controls poll positions. A control that leaves the tree, or is destroyed in
+// it, is forgotten by every slot.
 class GuiSystem : public Control
 {
 public:
@@ -28,6 +29,8 @@ public:
     // Only while the root itself is enabled.
     void InputBegan(const engine::TouchSet& touches);
     void InputEnded(const engine::TouchSet& touches);
+    // Touches the platform cancelled: released without a click.
+    void InputCancelled(const engine::TouchSet& touches);
     // (0, 0) for identifiers outside 0..19.
     engine::Point GetTouchPosition(int i) const;
 

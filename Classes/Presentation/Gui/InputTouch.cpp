@@ -46,6 +46,16 @@ void InputTouch::Down(Control* root, engine::Touch* t)
 
 void InputTouch::Up(Control*)
 {
+    Release(false);
+}
+
+void InputTouch::Cancel(Control*)
+{
+    Release(true);
+}
+
+void InputTouch::Release(bool cancelled)
+{
     const engine::Point p = GetPosition();
     const int id = touch != nullptr ? touch->Id() : 0;
     const std::vector<Control*> targets = pressed;
@@ -53,14 +63,17 @@ void InputTouch::Up(Control*)
     {
         if (IsPressed(c))
         {
-            c->InvokeUp(p, id);
+            c->InvokeUp(p, id, cancelled);
         }
     }
-    for (Control* c : targets)
+    if (!cancelled)
     {
-        if (IsPressed(c) && c->Hit(p, 2.0f))
+        for (Control* c : targets)
         {
-            c->InvokeClick(p, id);
+            if (IsPressed(c) && c->Hit(p, 2.0f))
+            {
+                c->InvokeClick(p, id);
+            }
         }
     }
     pressed.clear();
