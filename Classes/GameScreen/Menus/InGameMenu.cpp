@@ -1,5 +1,6 @@
 #include "GameScreen/Menus/InGameMenu.h"
 
+#include "GameScreen/Menus/DisplayMenu.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Presentation/Gui/Fader.h"
 #include "Presentation/Gui/GuiRenderer.h"
@@ -28,6 +29,9 @@ InGameMenu::InGameMenu(engine::Size screenSize, Rendering::TextureManager* textu
     root = new Gui::GuiSystem();
     root->SetSize(screenSize);
     guiRenderer = new Rendering::GuiRenderer(textures);
+
+    displayMenu = new DisplayMenu(screenSize, stats);
+    displayMenu->SetParent(root);
 
     dimOverlay =
         new Gui::Control(root, engine::Point(0.0f, 0.0f), engine::Size(1.2f * w, 1.2f * h));
@@ -82,6 +86,7 @@ void InGameMenu::Update(float dt)
 {
     root->Update(dt);
     root->InvokeRefresh();
+    displayMenu->Update(dt);
     if (musicFader != nullptr)
     {
         music.SetMusicVolume(1.0f - musicFader->GetOpacity());
@@ -106,6 +111,7 @@ Gui::Control* InGameMenu::GetTextParent() const
 void InGameMenu::Reset()
 {
     CancelGameOverDelay();
+    displayMenu->Display(gameStats);
 }
 
 void InGameMenu::ShowTips()
