@@ -22,6 +22,7 @@
 #include "Simulation/Objects/PowerUpBlock.h"
 #include "Simulation/Objects/Toy.h"
 #include "Simulation/World/Simulation.h"
+#include "WorldView/Objects/BlockVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
 #include "engine/Director.h"
 #include "engine/RenderList.h"
@@ -67,12 +68,18 @@ protected:
 
         Orvane::Rendering::BackgroundVisualizer::ScreenSize = engine::Size(Width, Height);
         Orvane::Rendering::BackgroundVisualizer::CurrentChapter = chapter;
+        Orvane::Rendering::BlockVisualizer::CurrentChapter = chapter;
         LookAt(engine::Point(0.0f, 0.0f), 15.0f);
     }
 
     ~WorldViewFixture() override
     {
         UnloadLevel();
+        for (const std::unique_ptr<Orvane::Logic::SimulationObject>& object : owned)
+        {
+            simulation.RemoveObject(object.get());
+        }
+        owned.clear();
         for (engine::ParticleSystemQuad* system :
              std::vector<engine::ParticleSystemQuad*>(particles->Systems()))
         {
@@ -86,6 +93,7 @@ protected:
         engine::Director::Shared().Reset();
         Orvane::Rendering::BackgroundVisualizer::ScreenSize = engine::Size();
         Orvane::Rendering::BackgroundVisualizer::CurrentChapter = 1;
+        Orvane::Rendering::BlockVisualizer::CurrentChapter = 1;
         engine::Files::SetAssetRoots({});
     }
 
@@ -146,6 +154,16 @@ protected:
                                             std::to_string((x1 - x0) * px) + "," +
                                             std::to_string((y1 - y0) * px) +
                                             "\" type=\"earth\" static=\"true\"/></Level>");
+    }
+
+    // Keeps an object made by the test and registers it with the simulation; the fixture takes
+    // it out of the simulation and deletes it at the end.
+    template <class T> T& Add(std::unique_ptr<T> object)
+    {
+        T& kept = *object;
+        simulation.AddObject(object.get());
+        owned.push_back(std::move(object));
+        return kept;
     }
 
     // Takes the level's objects out of the simulation, then deletes the level.
@@ -278,6 +296,7 @@ protected:
     Orvane::Logic::Simulation simulation;
     std::unique_ptr<Orvane::Level> level;
     Orvane::Rendering::AtlasDescription::Regions atlasRegions;
+    std::vector<std::unique_ptr<Orvane::Logic::SimulationObject>> owned;
 
 private:
     // The game screen's textures for the chapter, with its images, depths and batch flags.
