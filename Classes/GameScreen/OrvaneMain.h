@@ -5,7 +5,9 @@
 #include "Simulation/Rules/AchievementManager.h"
 #include "Simulation/Rules/MulliganManager.h"
 #include "Simulation/Tutorial/HelpArrowManager.h"
+#include "Simulation/Tutorial/HelpLevel.h"
 #include "Simulation/Tutorial/HelpManager.h"
+#include "WorldView/Room/BackgroundVisualizer.h"
 #include "engine/Layer.h"
 #include "engine/Point.h"
 #include "engine/Size.h"
@@ -108,9 +110,6 @@ public:
 
     // All drawing goes through the render root's batches.
     void Draw(engine::RenderList& list) override;
-    void TouchesBegan(const engine::TouchSet& touches) override;
-    void TouchesMoved(const engine::TouchSet& touches) override;
-    void TouchesEnded(const engine::TouchSet& touches) override;
 
     // Reactions to the events of the world, the tutorial and the mulligans.
     void AllBodiesFeltAsleep(Logic::Simulation* sender);
@@ -180,6 +179,7 @@ private:
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
     std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;
     std::vector<Item*> items;
+    std::unique_ptr<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>> backgroundRenderer;
     HelpManager helpManager;
     HelpArrowManager helpArrowManager;
     std::unique_ptr<Hand> hand;

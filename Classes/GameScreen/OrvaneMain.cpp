@@ -1,0 +1,509 @@
+#include "GameScreen/OrvaneMain.h"
+
+#include "Core/EventManager.h"
+#include "Presentation/Camera.h"
+#include "Presentation/GraphicsDevice.h"
+#include "Presentation/Gui/GuiFont.h"
+#include "Presentation/ParticleManager.h"
+#include "Presentation/Texture.h"
+#include "Presentation/TextureManager.h"
+#include "Simulation/Objects/Block.h"
+#include "Simulation/Objects/Fish.h"
+#include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Item.h"
+#include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/LevelCeiling.h"
+#include "Simulation/Objects/Toy.h"
+#include "Simulation/PowerUps/PowerUp.h"
+#include "Simulation/Progress/LevelInfo.h"
+#include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/PlayerData.h"
+#include "Simulation/Rules/GameStats.h"
+#include "Simulation/Tutorial/Hand.h"
+#include "Simulation/Tutorial/TipsManager.h"
+#include "Simulation/World/Simulation.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Texture2D.h"
+#include "engine/base/Log.h"
+
+#include <string>
+
+namespace Orvane
+{
+
+bool OrvaneMain::FinishedLastLevel = false;
+LevelChapter::ChapterName OrvaneMain::FinishedLastChapter = LevelChapter::PlayRoom;
+
+namespace
+{
+
+const char* const Tag = "ZEP LOG: ";
+
+// The room images of one chapter.
+struct RoomImages
+{
+    const char* floor;
+    const char* floorSide;
+    const char* floorTop;
+    const char* window;
+    const char* clouds;
+    const char* bricks;
+    const char* background;
+    const char* foreground;
+    const char* ceiling;
+};
+
+RoomImages ImagesOf(LevelChapter::ChapterName chapter)
+{
+    switch (chapter)
+    {
+    case LevelChapter::LivingRoom:
+        return {"floor_tiles.png",     "holeside_playroom_livingroom.png",
+                "floor_top.png",       "window.png",
+                "clouds_playroom.png", "bricks.png",
+                "bg_tiles.png",        "foreground_livingroom.png",
+                "ceiling.png"};
+    case LevelChapter::Kitchen:
+        return {"floor_tiles_kitchen.png",
+                "holeside_kitchen.png",
+                "floor_top_kitchen.png",
+                "window_kitchen.png",
+                "clouds.png",
+                "bricks.png",
+                "bg_tiles_kitchen.png",
+                "foreground_kitchen.png",
+                "ceiling_kitchen.png"};
+    case LevelChapter::PlayRoom:
+    default:
+        return {"floor_tiles.png",
+                "holeside_playroom_livingroom.png",
+                "floor_top.png",
+                "window.png",
+                "clouds.png",
+                "bricks.png",
+                "bg_tiles_playroom.png",
+                "foreground.png",
+                "ceiling.png"};
+    }
+}
+
+void Step(const char* text)
+{
+    engine::Log::Print(engine::Log::Debug, Tag, "%s", text);
+}
+
+} // namespace
+
+engine::Scene* OrvaneMain::scene(int levelIndex, LevelChapter::ChapterName chapter)
+{
+    engine::Scene* scene = engine::Scene::Create();
+    OrvaneMain* layer = new OrvaneMain(levelIndex, chapter);
+    scene->AddChild(layer);
+    layer->Release();
+    return scene;
+}
+
+OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
+{
+    Step("OrvaneMain #1");
+    Step("OrvaneMain #2");
+    FinishedLastLevel = false;
+    FinishedLastChapter = chapter;
+
+    Step("OrvaneMain #3");
+    ScheduleUpdate([this](float dt) { tick(dt); });
+    this->chapter = chapter;
+    SetTouchEnabled(true);
+    TipsManager::Instance()->Reset();
+
+    Step("OrvaneMain #4");
+    screenSize = engine::Director::Shared().WinSize();
+    Rendering::BackgroundVisualizer::ScreenSize = screenSize;
+    Rendering::BackgroundVisualizer::CurrentChapter = static_cast<int>(chapter);
+
+    Step("OrvaneMain #5");
+    baseZoom = currentZoom = screenSize.width / 1024.0f * 30.0f;
+
+    Step("OrvaneMain #6");
+    device = new Rendering::GraphicsDevice();
+    AddChild(device);
+    device->Release();
+
+    Step("OrvaneMain #7");
+    RenewSimulation();
+
+    Step("OrvaneMain #8");
+    fish = std::make_unique<Fish>(b2Vec2(0.0f, 0.0f), 1.3f);
+    fish->LyingStill.Hook(this, &OrvaneMain::FishLyingStill);
+    fish->LyingStillChanged.Hook(this, &OrvaneMain::FishLyingStillChanged);
+    fish->HitWaterSurface.Hook(this, &OrvaneMain::FishHitWaterSurface);
+    simulation->AddObject(fish.get());
+
+    Step("OrvaneMain #9");
+    const RoomImages images = ImagesOf(chapter);
+
+    Step("OrvaneMain #10");
+    textures = std::make_unique<Rendering::TextureManager>();
+    using engine::Texture2D;
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGB565);
+    auto* bricks = new Rendering::Texture(device, images.bricks, "", -900, true, false);
+    auto* background = new Rendering::Texture(device, images.background, "", -1200, true, false);
+    auto* ceiling = new Rendering::Texture(device, images.ceiling, "", -10, false, false);
+    auto* clouds = new Rendering::Texture(device, images.clouds, "", -1100, false, false);
+    auto* floor = new Rendering::Texture(device, images.floor, "", -10, true, false);
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA4444);
+    auto* foreground = new Rendering::Texture(device, images.foreground, "", -5, false, true);
+    auto* hole1 = new Rendering::Texture(device, "hole_01.png", "", -1150, false, true);
+    auto* hole2 = new Rendering::Texture(device, "hole_02.png", "", -1150, false, true);
+    auto* window = new Rendering::Texture(device, images.window, "", -1000, false, true);
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA8888);
+    auto* floorSide = new Rendering::Texture(device, images.floorSide, "", -10, true, true);
+    auto* floorTop = new Rendering::Texture(device, images.floorTop, "", -10, true, true);
+    auto* atlas = Rendering::Texture::CreateAtlas(device, "Atlas1.png", "Atlas1_1024.png",
+                                                  "TextureCoords.xml", 1, true, true);
+    if (chapter == LevelChapter::Kitchen)
+    {
+        Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGB5A1);
+        textures->AddTexture(
+            "ExtraWallPaper",
+            new Rendering::Texture(device, "tiles_kitchen_01.png", "", -1199, true, false));
+        textures->AddTexture(
+            "ExtraWallPaperDecor",
+            new Rendering::Texture(device, "tiles_kitchen_02.png", "", -1199, true, false));
+    }
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA8888);
+    textures->AddTexture("Floor", floor);
+    textures->AddTexture("FloorSide", floorSide);
+    textures->AddTexture("FloorTop", floorTop);
+    textures->AddTexture("Window", window);
+    textures->AddTexture("Clouds", clouds);
+    textures->AddTexture("Bricks", bricks);
+    textures->AddTexture("Background", background);
+    textures->AddTexture("Foreground", foreground);
+    textures->AddTexture("Ceiling", ceiling);
+    textures->AddTexture("Hole1", hole1);
+    textures->AddTexture("Hole2", hole2);
+    textures->AddTexture("Atlas", atlas);
+
+    Step("OrvaneMain #11");
+    backgroundRenderer =
+        std::make_unique<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>>(
+            textures.get());
+
+    Step("OrvaneMain #12");
+    hand = std::make_unique<Hand>();
+    hand->start = b2Vec2(10.0f, 10.0f);
+    hand->AnimationFinished.Hook(this, &OrvaneMain::HandAnimationFinished);
+
+    Step("OrvaneMain #13");
+    camera =
+        std::make_unique<Rendering::Camera>(engine::Point(screenSize.width, screenSize.height));
+
+    Step("OrvaneMain #14");
+    gameStats = std::make_unique<GameStats>();
+    gameStats->SetChapter(chapter);
+    achievementManager.Init(gameStats.get());
+
+    Step("OrvaneMain #15");
+    this->levelIndex = levelIndex;
+
+    Step("OrvaneMain #16");
+    worldParticleManager = Rendering::ParticleManager::Instance();
+    device->AddChild(worldParticleManager, 10);
+    uiParticleManager = new Rendering::ParticleManager();
+    device->AddChild(uiParticleManager, 10000);
+
+    Step("OrvaneMain #17");
+    Step("OrvaneMain #18");
+    Step("OrvaneMain #19");
+    Step("OrvaneMain #20");
+
+    Step("OrvaneMain #21");
+    helpManager.Init(fish.get(), gameStats.get(), &helpArrowManager, nullptr);
+    helpManager.TipRequested.Hook(this, &OrvaneMain::TipRequested);
+
+    Step("OrvaneMain #22");
+    font = std::make_unique<Gui::GuiFont>();
+    font->loadFromXML("Font.xml");
+
+    Step("OrvaneMain #23");
+    timeInWater = 0.0f;
+    gameStats->GetSlotMachine()->CashOut.Hook(this, &OrvaneMain::ComboAchieved);
+    lastLoadedLevel = -1;
+
+    Step("OrvaneMain #24");
+    LoadLevel(levelIndex, false);
+
+    Step("OrvaneMain #25");
+    mulliganManager.Init(gameStats.get(), fish.get(), &powerUps, &items,
+                         [this](const b2Vec2& point) { CenterViewAt(point); });
+    mulliganManager.CreatePowerup.Hook(this, &OrvaneMain::MulliganCreatePowerup);
+
+    Step("Reached end of OrvaneMain ctor");
+}
+
+OrvaneMain::~OrvaneMain()
+{
+    // The level first: its tutorial, objects and power-ups go while the fish, the game state
+    // and the world they name still exist.
+    LoadLevel(-1, false);
+
+    backgroundRenderer.reset();
+
+    textures.reset();
+
+    // The shared manager outlives this screen: it must not keep drawing through this camera.
+    worldParticleManager->Render(nullptr);
+    device->RemoveChild(worldParticleManager, true);
+    worldParticleManager = nullptr;
+    device->RemoveChild(uiParticleManager, true);
+    uiParticleManager->Release();
+    uiParticleManager = nullptr;
+
+    gameStats.reset();
+    simulation->RemoveObject(fish.get());
+    fish.reset();
+    simulation.reset();
+    camera.reset();
+    hand.reset();
+
+    Utils::EventManager::Instance()->DeleteAll();
+    font.reset();
+}
+
+void OrvaneMain::RenewSimulation()
+{
+    // A world that has held a level orders its contacts differently from a new one, so the same
+    // shot would take another course: every load plays in a world of its own.
+    if (simulation && fish)
+    {
+        simulation->RemoveObject(fish.get());
+    }
+    simulation = std::make_unique<Logic::Simulation>();
+    simulation->AllBodiesFeltAsleep.Hook(this, &OrvaneMain::AllBodiesFeltAsleep);
+    simulation->SetGravity(b2Vec2(0.0f, -10.0f));
+    if (fish)
+    {
+        simulation->AddObject(fish.get());
+    }
+}
+
+void OrvaneMain::UnloadLevel()
+{
+    Step("LoadLevel #1");
+    levelShown = false;
+    lyingStillSeen = false;
+    cameraOnFish = false;
+
+    Step("LoadLevel #2");
+    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
+    {
+        powerUp->Deactivate(false);
+    }
+    powerUps.clear();
+
+    Step("LoadLevel #3");
+    for (Block* block : blocks)
+    {
+        simulation->RemoveObject(block);
+        block->Scored.UnHook(this, &OrvaneMain::ScorableScored);
+    }
+    blocks.clear();
+
+    Step("LoadLevel #4");
+    for (Toy* toy : toys)
+    {
+        simulation->RemoveObject(toy);
+        toy->Scored.UnHook(this, &OrvaneMain::ScorableScored);
+    }
+    toys.clear();
+
+    Step("LoadLevel #5");
+    for (FishBowl* bowl : bowls)
+    {
+        simulation->RemoveObject(bowl);
+    }
+    bowls.clear();
+
+    Step("LoadLevel #6");
+    for (PowerUpBlock* pickUp : pickUps)
+    {
+        simulation->RemoveObject(pickUp);
+    }
+    pickUps.clear();
+
+    Step("LoadLevel #7");
+    for (Item* item : items)
+    {
+        simulation->RemoveObject(item);
+    }
+    items.clear();
+
+    Step("LoadLevel #8");
+    simulation->Reset();
+    enteredBowl = nullptr;
+
+    // The tutorial watches the level's objects and the power-ups: it goes before either.
+    Step("LoadLevel #10");
+    helpManager.Reset(lastLoadedLevel);
+    ownedPowerUps.clear();
+
+    Step("LoadLevel #9");
+    if (level)
+    {
+        if (level->GetCeiling() != nullptr)
+        {
+            simulation->RemoveObject(level->GetCeiling());
+        }
+        backgroundRenderer->RemoveRenderable(level.get());
+        level.reset();
+    }
+}
+
+void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
+{
+    UnloadLevel();
+
+    Step("LoadLevel #11");
+    if (newLevelIndex < 0)
+    {
+        return;
+    }
+    levelIndex = newLevelIndex;
+    RenewSimulation();
+
+    Step("LoadLevel #12");
+    LevelChapter* levelChapter = LevelManager::Instance()->GetChapter(chapter);
+    LevelInfo* record = levelChapter != nullptr ? levelChapter->GetLevel(levelIndex) : nullptr;
+    // A level the chapter does not list plays as a missing file: an empty room.
+    level = std::make_unique<Level>(record != nullptr ? record->GetFilename() : std::string());
+    level->SetLevelNo(levelIndex);
+    backgroundRenderer->AddRenderable(level.get());
+
+    Step("LoadLevel #13");
+    blocks = level->GetBlocks();
+    toys = level->GetToys();
+    bowls = level->GetBowls();
+    pickUps = level->GetPowerUps();
+    items = level->GetItems();
+
+    Step("LoadLevel #14");
+    for (Block* block : blocks)
+    {
+        block->HookDie(this, &OrvaneMain::BlockDead);
+        block->Scored.Hook(this, &OrvaneMain::ScorableScored);
+        simulation->AddObject(block);
+    }
+
+    Step("LoadLevel #15");
+    for (Toy* toy : toys)
+    {
+        toy->Died.Hook(this, &OrvaneMain::ToyDead);
+        toy->Scored.Hook(this, &OrvaneMain::ScorableScored);
+        simulation->AddObject(toy);
+    }
+
+    Step("LoadLevel #16");
+    for (FishBowl* bowl : bowls)
+    {
+        simulation->AddObject(bowl);
+    }
+
+    Step("LoadLevel #17");
+    for (PowerUpBlock* pickUp : pickUps)
+    {
+        pickUp->HookPickUp(this, &OrvaneMain::PowerUpPickedUp);
+        simulation->AddObject(pickUp);
+    }
+
+    Step("LoadLevel #18");
+    for (Item* item : items)
+    {
+        simulation->AddObject(item);
+        item->Died.Hook(this, &OrvaneMain::ItemDead);
+    }
+
+    Step("LoadLevel #19");
+    fish->SetPosition(level->GetStartPosition());
+
+    Step("LoadLevel #20");
+    if (level->GetCeiling() != nullptr)
+    {
+        simulation->AddObject(level->GetCeiling());
+    }
+
+    Step("LoadLevel #21");
+    gameStats->Reset(level->GetShots(), record, level.get());
+
+    Step("LoadLevel #22");
+    fish->Reset();
+    helpManager.InitFromLevel(level.get(), levelIndex, chapter, restart);
+
+    Step("LoadLevel #23");
+    camera->SetAllowedToScroll(false);
+    camera->Reset();
+
+    Step("LoadLevel #24");
+    turnCompleted = true;
+
+    Step("LoadLevel #25");
+    const b2AABB box = level->GetLevelBoundingBox();
+    camera->SetWorldBounds(
+        engine::Rect(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y));
+
+    Step("LoadLevel #26");
+    state = Intro;
+
+    Step("LoadLevel #27");
+    if (!restart)
+    {
+        currentZoom = baseZoom;
+    }
+
+    Step("LoadLevel #28");
+    UpdateCamera(1.0f);
+    camera->ResetSmoothness();
+
+    Step("LoadLevel #29");
+    if (!restart)
+    {
+        TipsManager::Instance()->Unlock(levelIndex + 1, chapter);
+        gameStats->StartLevel();
+    }
+
+    Step("LoadLevel #30");
+    lastLoadedLevel = levelIndex;
+    enteredBowl = nullptr;
+    hand->Reset();
+
+    Step("LoadLevel #31");
+    playHandIntro = !restart && levelIndex != 4;
+
+    Step("LoadLevel #32");
+    const bool interact = !playHandIntro;
+    fish->SetPhysicsDisabled(playHandIntro);
+    if (interact)
+    {
+        fish->SetAwake(true);
+    }
+    fish->SetInteract(interact);
+    gameStats->SetPointsAllowed(interact);
+
+    Step("LoadLevel #33");
+    PlayerData::Instance()->LogEvent(level->GetNameWithLevelNo() +
+                                     (restart ? " restarted" : " started"));
+
+    Step("LoadLevel #34");
+    achievementManager.Reset();
+}
+
+void OrvaneMain::CenterViewAt(const b2Vec2& point)
+{
+    camera->Center(engine::Point(point.x, point.y));
+    camera->ResetSmoothness();
+}
+
+void OrvaneMain::Draw(engine::RenderList& /*list*/) {}
+
+} // namespace Orvane
