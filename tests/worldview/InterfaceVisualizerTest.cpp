@@ -12,8 +12,8 @@
 
 using Orvane::Block;
 using Orvane::GameStats;
-using Orvane::InterfaceVisualizer;
 using Orvane::Gui::Label;
+using Orvane::Rendering::InterfaceVisualizer;
 
 namespace
 {
@@ -84,7 +84,7 @@ TEST_F(InterfaceVisualizerTest, TailIconHangsTenDesignPixelsBelowTheTopLeftCorne
         EXPECT_FLOAT_EQ(icon->Position().y, c.height - 10.0f * m);
         EXPECT_FLOAT_EQ(icon->ScaleX(), m);
         EXPECT_FLOAT_EQ(icon->ScaleY(), m);
-        EXPECT_EQ(Orvane::PointVisualizer::ScreenSize, engine::Size(c.width, c.height));
+        EXPECT_EQ(Orvane::Rendering::PointVisualizer::ScreenSize, engine::Size(c.width, c.height));
     }
 }
 

@@ -76,17 +76,17 @@ public:
         font.loadFromXML("Font.xml");
 
         const engine::Size screen(width, height);
-        Orvane::InterfaceVisualizer::ScreenSize = screen;
-        Orvane::PointVisualizer::ScreenSize = screen;
-        Orvane::PointVisualizer::TextParent = textLayer;
-        Orvane::PointVisualizer::TextFont = &font;
-        Orvane::TrajectoryVisualizer::ScreenSize = screen;
+        Orvane::Rendering::InterfaceVisualizer::ScreenSize = screen;
+        Orvane::Rendering::PointVisualizer::ScreenSize = screen;
+        Orvane::Rendering::PointVisualizer::TextParent = textLayer;
+        Orvane::Rendering::PointVisualizer::TextFont = &font;
+        Orvane::Rendering::TrajectoryVisualizer::ScreenSize = screen;
     }
 
     ~OverlayTestScene()
     {
-        Orvane::PointVisualizer::TextParent = nullptr;
-        Orvane::PointVisualizer::TextFont = nullptr;
+        Orvane::Rendering::PointVisualizer::TextParent = nullptr;
+        Orvane::Rendering::PointVisualizer::TextFont = nullptr;
         guiRenderer.reset();
         root.reset();
         Orvane::Rendering::ParticleManager* world = Orvane::Rendering::ParticleManager::Instance();

@@ -10,7 +10,7 @@
 #include <memory>
 
 using Orvane::Point;
-using Orvane::PointVisualizer;
+using Orvane::Rendering::PointVisualizer;
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include <memory>
 
 using Orvane::Fish;
-using Orvane::TrajectoryVisualizer;
+using Orvane::Rendering::TrajectoryVisualizer;
 
 namespace
 {

@@ -8,6 +8,8 @@
 
 namespace Orvane
 {
+namespace Rendering
+{
 
 engine::Size InterfaceVisualizer::ScreenSize;
 
@@ -16,12 +18,12 @@ InterfaceVisualizer::~InterfaceVisualizer()
     DeletePoints();
 }
 
-void InterfaceVisualizer::InitVisualizer(Rendering::TextureManager* textures, GameStats* stats)
+void InterfaceVisualizer::InitVisualizer(TextureManager* textures, GameStats* stats)
 {
     screenSize = ScreenSize;
     PointVisualizer::ScreenSize = ScreenSize;
     const float m = screenSize.width / 1024.0f;
-    if (Rendering::Texture* atlas = textures->GetTexture("Atlas"))
+    if (Texture* atlas = textures->GetTexture("Atlas"))
     {
         tailIcon = atlas->CreateSprite(atlas->GetTextureRectangle("UI/tail"), 1000);
         tailIcon->SetAnchorPoint(engine::Point(0.0f, 1.0f));
@@ -30,7 +32,7 @@ void InterfaceVisualizer::InitVisualizer(Rendering::TextureManager* textures, Ga
     }
     stats->TurnScoreCreated.Hook(this, &InterfaceVisualizer::TurnScoreCreated);
     stats->TurnScoreDeleted.Hook(this, &InterfaceVisualizer::TurnScoreDeleted);
-    pointRenderer = std::make_unique<Rendering::Renderer<Point, PointVisualizer>>(textures);
+    pointRenderer = std::make_unique<Renderer<Point, PointVisualizer>>(textures);
     // A turn under way already gets its numbers too.
     if (TurnScore* current = stats->CurrentTurnScore())
     {
@@ -38,8 +40,7 @@ void InterfaceVisualizer::InitVisualizer(Rendering::TextureManager* textures, Ga
     }
 }
 
-void InterfaceVisualizer::DestroyVisualizer(Rendering::TextureManager* /*textures*/,
-                                            GameStats* stats)
+void InterfaceVisualizer::DestroyVisualizer(TextureManager* /*textures*/, GameStats* stats)
 {
     stats->TurnScoreCreated.UnHook(this, &InterfaceVisualizer::TurnScoreCreated);
     stats->TurnScoreDeleted.UnHook(this, &InterfaceVisualizer::TurnScoreDeleted);
@@ -51,7 +52,7 @@ void InterfaceVisualizer::DestroyVisualizer(Rendering::TextureManager* /*texture
     DeletePoints();
 }
 
-void InterfaceVisualizer::Visualize(GameStats* /*stats*/, Rendering::Camera* camera)
+void InterfaceVisualizer::Visualize(GameStats* /*stats*/, Camera* camera)
 {
     if (pointRenderer != nullptr)
     {
@@ -111,4 +112,5 @@ void InterfaceVisualizer::DeletePoints()
     points.clear();
 }
 
+} // namespace Rendering
 } // namespace Orvane

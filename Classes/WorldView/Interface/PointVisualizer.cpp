@@ -8,6 +8,8 @@
 
 namespace Orvane
 {
+namespace Rendering
+{
 
 engine::Size PointVisualizer::ScreenSize;
 Gui::Control* PointVisualizer::TextParent = nullptr;
@@ -18,7 +20,7 @@ PointVisualizer::~PointVisualizer()
     DeleteLabel();
 }
 
-void PointVisualizer::InitVisualizer(Rendering::TextureManager* /*textures*/, Point* point)
+void PointVisualizer::InitVisualizer(TextureManager* /*textures*/, Point* point)
 {
     label = new Gui::Label(engine::Point(0.0f, 0.0f), engine::Size(0.0f, 0.0f));
     labelAlive = label->Liveness();
@@ -31,12 +33,12 @@ void PointVisualizer::InitVisualizer(Rendering::TextureManager* /*textures*/, Po
     label->SetColor(233, 82, 34, 255);
 }
 
-void PointVisualizer::DestroyVisualizer(Rendering::TextureManager* /*textures*/, Point* /*point*/)
+void PointVisualizer::DestroyVisualizer(TextureManager* /*textures*/, Point* /*point*/)
 {
     DeleteLabel();
 }
 
-void PointVisualizer::Visualize(Point* point, Rendering::Camera* camera)
+void PointVisualizer::Visualize(Point* point, Camera* camera)
 {
     if (label == nullptr || labelAlive.expired())
     {
@@ -61,4 +63,5 @@ void PointVisualizer::DeleteLabel()
     labelAlive.reset();
 }
 
+} // namespace Rendering
 } // namespace Orvane

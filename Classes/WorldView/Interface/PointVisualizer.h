@@ -16,11 +16,14 @@ class GuiFont;
 class Label;
 } // namespace Gui
 
+namespace Rendering
+{
+
 // Draws one floating score number as an orange label on the in-game text layer: it rises four
 // world units over the point's lifetime while fading out. The label is owned and deleted with
 // the visualizer, unless the text layer has deleted it first. The point ages elsewhere (its
 // owner calls Point::Update).
-class PointVisualizer : public Rendering::Visualizer<Point>
+class PointVisualizer : public Visualizer<Point>
 {
 public:
     // The window size, the text layer the labels join and their font; set by the game screen.
@@ -31,9 +34,9 @@ public:
     PointVisualizer() = default;
     ~PointVisualizer() override;
 
-    void InitVisualizer(Rendering::TextureManager* textures, Point* point) override;
-    void DestroyVisualizer(Rendering::TextureManager* textures, Point* point) override;
-    void Visualize(Point* point, Rendering::Camera* camera) override;
+    void InitVisualizer(TextureManager* textures, Point* point) override;
+    void DestroyVisualizer(TextureManager* textures, Point* point) override;
+    void Visualize(Point* point, Camera* camera) override;
 
     Gui::Label* GetLabel() const { return label; }
 
@@ -44,4 +47,5 @@ private:
     std::weak_ptr<const bool> labelAlive;
 };
 
+} // namespace Rendering
 } // namespace Orvane

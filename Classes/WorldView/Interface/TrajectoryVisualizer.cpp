@@ -10,6 +10,8 @@
 
 namespace Orvane
 {
+namespace Rendering
+{
 
 engine::Size TrajectoryVisualizer::ScreenSize;
 
@@ -18,16 +20,16 @@ namespace
 
 constexpr double DegreesPerRadian = 57.29577951308232;
 
-engine::Point ToView(Rendering::Camera* camera, const b2Vec2& p)
+engine::Point ToView(Camera* camera, const b2Vec2& p)
 {
     return camera->TransformPoint(engine::Point(p.x, p.y));
 }
 
 } // namespace
 
-void TrajectoryVisualizer::InitVisualizer(Rendering::TextureManager* textures, Fish* /*fish*/)
+void TrajectoryVisualizer::InitVisualizer(TextureManager* textures, Fish* /*fish*/)
 {
-    Rendering::Texture* atlas = textures->GetTexture("Atlas");
+    Texture* atlas = textures->GetTexture("Atlas");
     if (atlas == nullptr)
     {
         return;
@@ -73,7 +75,7 @@ int TrajectoryVisualizer::VisibleDots(float pullPercent)
     return std::min(static_cast<int>(wanted), DotCount);
 }
 
-void TrajectoryVisualizer::Visualize(Fish* fish, Rendering::Camera* camera)
+void TrajectoryVisualizer::Visualize(Fish* fish, Camera* camera)
 {
     for (engine::Sprite* dot : dots)
     {
@@ -109,4 +111,5 @@ void TrajectoryVisualizer::Visualize(Fish* fish, Rendering::Camera* camera)
     }
 }
 
+} // namespace Rendering
 } // namespace Orvane

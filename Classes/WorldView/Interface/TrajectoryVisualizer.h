@@ -17,11 +17,14 @@ class Sprite;
 namespace Orvane
 {
 
+namespace Rendering
+{
+
 // The aim dots: while the player pulls the fish far enough, 5 to 12 dots (more the further the
 // pull) lie along the predicted flight path, about 1.4 world units apart and never more than
 // half a second of flight apart, each turned along the path. The dots stay in the atlas batch,
 // which its texture releases.
-class TrajectoryVisualizer : public Rendering::Visualizer<Fish>
+class TrajectoryVisualizer : public Visualizer<Fish>
 {
 public:
     static constexpr int DotCount = 12;
@@ -31,9 +34,9 @@ public:
 
     TrajectoryVisualizer() = default;
 
-    void InitVisualizer(Rendering::TextureManager* textures, Fish* fish) override;
-    void DestroyVisualizer(Rendering::TextureManager* /*textures*/, Fish* /*fish*/) override {}
-    void Visualize(Fish* fish, Rendering::Camera* camera) override;
+    void InitVisualizer(TextureManager* textures, Fish* fish) override;
+    void DestroyVisualizer(TextureManager* /*textures*/, Fish* /*fish*/) override {}
+    void Visualize(Fish* fish, Camera* camera) override;
 
     // The point reached after t seconds of a throw from origin at angle (radians) and speed,
     // under gravity pulling down.
@@ -54,4 +57,5 @@ private:
     std::array<engine::Sprite*, DotCount> dots{};
 };
 
+} // namespace Rendering
 } // namespace Orvane
