@@ -19,6 +19,7 @@
 #include "WorldView/Interface/InterfaceVisualizer.h"
 #include "WorldView/Interface/PointVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
+#include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
 
 #include "engine/Director.h"
 #include "engine/PixelImage.h"
@@ -81,6 +82,7 @@ public:
         Orvane::Rendering::PointVisualizer::TextParent = textLayer;
         Orvane::Rendering::PointVisualizer::TextFont = &font;
         Orvane::Rendering::TrajectoryVisualizer::ScreenSize = screen;
+        Orvane::Rendering::PowerUpBlockTailVisualizer::ScreenSize = screen;
     }
 
     ~OverlayTestScene()
@@ -137,12 +139,21 @@ public:
         }
         return nullptr;
     }
+    // The sprites of the normal batch, in drawing order, leaving out the glyphs of labels.
     std::vector<engine::Sprite*> Sprites() const
     {
+        const engine::Rect glyphs = Rect("UI/Font");
         std::vector<engine::Sprite*> sprites;
         for (engine::Node* child : Batch()->Children())
         {
-            sprites.push_back(static_cast<engine::Sprite*>(child));
+            auto* sprite = static_cast<engine::Sprite*>(child);
+            const engine::Rect& r = sprite->TextureRect();
+            const bool glyph = r.MinX() >= glyphs.MinX() && r.MaxX() <= glyphs.MaxX() &&
+                               r.MinY() >= glyphs.MinY() && r.MaxY() <= glyphs.MaxY();
+            if (!glyph)
+            {
+                sprites.push_back(sprite);
+            }
         }
         return sprites;
     }
