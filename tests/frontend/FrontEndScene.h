@@ -1,0 +1,226 @@
+#pragma once
+
+// A running engine scene wired as the front end wires its own: a render root with the game's
+// generated menu atlas under "Atlas", a GUI root shown through a GUI renderer whose first child
+// stands for the wallpaper strip at (-W, 0), and a layer that forwards began and ended touches
+// to the root and runs its update and refresh every frame. The window is 1280 x 720, so the
+// width scale (1.25) and the height scale (0.9375) differ.
+//
+// Progress is real: level lists and level files in a fresh asset folder searched before the
+// build's assets, the stars stored in a real user-defaults store in a fresh folder, and the
+// game's chapters made in the process-wide LevelManager and summed by the profile, as the
+// launch does. Touches are given in GUI coordinates (origin bottom-left).
+
+#include "Core/IUserDefaults.h"
+#include "Presentation/GraphicsDevice.h"
+#include "Presentation/Gui/Control.h"
+#include "Presentation/Gui/GuiRenderer.h"
+#include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/Texture.h"
+#include "Presentation/TextureManager.h"
+#include "Simulation/Progress/EngineUserDefaults.h"
+#include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/PlayerData.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
+
+#include "support/TempFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FrontEndScene
+{
+public:
+    static constexpr float Width = 1280.0f;
+    static constexpr float Height = 720.0f;
+    static constexpr float S = Width / 1024.0f;
+    static constexpr float SH = Height / 768.0f;
+
+    FrontEndScene()
+    {
+        engine::Log::SetDebugEnabled(false);
+        engine::Files::SetAssetRoots({});
+        std::vector<std::string> roots = engine::Files::AssetRoots();
+        roots.insert(roots.begin(), assets.path);
+        engine::Files::SetAssetRoots(roots);
+        store = std::make_unique<engine::UserDefaults>(data.path);
+        progress = std::make_unique<Orvane::EngineUserDefaults>(*store);
+        Orvane::IUserDefaults::SetInstance(progress.get());
+
+        engine::Director& director = engine::Director::Shared();
+        director.SetFrameSize(engine::Size(Width, Height));
+        scene = engine::Scene::Create();
+        director.RunWithScene(scene);
+        device = new Orvane::Rendering::GraphicsDevice();
+        scene->AddChild(device);
+        textures->AddTexture("Atlas", Orvane::Rendering::Texture::CreateAtlas(
+                                          device, "MenuAtlas1.png", "MenuAtlas1_1024.png",
+                                          "MenuTextureCoords.xml", 0, false, true));
+        root = std::make_unique<Orvane::Gui::GuiSystem>();
+        strip = new Orvane::Gui::Control(root.get(), engine::Point(-Width, 0), engine::Size());
+        renderer = std::make_unique<Orvane::Rendering::GuiRenderer>(textures.get());
+        renderer->AddRenderable(root.get());
+        auto* layer = new ForwardingLayer(root.get());
+        scene->AddChild(layer);
+        layer->Release();
+    }
+
+    ~FrontEndScene()
+    {
+        renderer.reset();
+        root.reset();
+        textures.reset();
+        device->Release();
+        scene->Release();
+        engine::Director::Shared().Reset();
+        Orvane::PlayerData::Instance()->HookToLevels(nullptr);
+        Orvane::PlayerData::Instance()->SetTotalStars(0);
+        Orvane::IUserDefaults::SetInstance(nullptr);
+        engine::Files::SetAssetRoots({});
+        engine::Log::SetDebugEnabled(debugLog);
+    }
+
+    FrontEndScene(const FrontEndScene&) = delete;
+    FrontEndScene& operator=(const FrontEndScene&) = delete;
+
+    // Writes a chapter's level list with `count` level files named <stem>0.xml, <stem>1.xml...
+    void WriteChapter(const std::string& list, const std::string& stem, int count) const
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = LevelFile(stem, i);
+            assets.Write(name, "<Level/>");
+            text += name + "\n";
+        }
+        assets.Write(list, text);
+    }
+
+    static std::string LevelFile(const std::string& stem, int i)
+    {
+        return "levels/" + stem + std::to_string(i) + ".xml";
+    }
+
+    // Stores a level's best stars as a finished level leaves them.
+    void StoreStars(const std::string& stem, int i, int stars)
+    {
+        store->SetInt("levels/" + stem + std::to_string(i) + "Stars", stars);
+    }
+
+    void StoreUnlocked(const std::string& stem, int i)
+    {
+        store->SetBool("levels/" + stem + std::to_string(i) + "Unlocked", true);
+    }
+
+    // The launch: the three chapters filled from their lists, the profile summing their stars.
+    void Launch()
+    {
+        Orvane::LevelManager::Instance()->AddGameChapters();
+        Orvane::PlayerData::Instance()->HookToLevels(Orvane::LevelManager::Instance());
+    }
+
+    static Orvane::LevelChapter* Chapter(Orvane::LevelChapter::ChapterName name)
+    {
+        return Orvane::LevelManager::Instance()->GetChapter(name);
+    }
+
+    // One frame of the director: queued input, the GUI's update and refresh, drawing.
+    void Frame(float dt = 1.0f / 60.0f) { engine::Director::Shared().MainLoop(dt); }
+
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Frame();
+        }
+    }
+
+    void Press(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchBegan(id, ToView(p));
+        Frame(0.0f);
+    }
+    void Move(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchMoved(id, ToView(p));
+    }
+    void Release(int id, engine::Point p)
+    {
+        engine::Director::Shared().InjectTouchEnded(id, ToView(p));
+        Frame(0.0f);
+    }
+    void Tap(engine::Point p, int id = 0)
+    {
+        Press(id, p);
+        Release(id, p);
+    }
+    // A slow drag: the finger moves, is held for half a second, then lifts where it is.
+    void Drag(engine::Point from, engine::Point to)
+    {
+        Press(0, from);
+        Frame();
+        Move(0, to);
+        Frames(30);
+        Release(0, to);
+    }
+    // A flick: the finger covers `to - from` in two frames and lifts further on.
+    void Flick(engine::Point from, engine::Point to)
+    {
+        Press(0, from);
+        Frame();
+        Move(0, from + (to - from) * 0.5f);
+        Frame();
+        Release(0, to);
+    }
+
+    // The centre of a control in GUI coordinates (its anchor is taken into account).
+    static engine::Point CentreOf(const Orvane::Gui::Control* c)
+    {
+        const engine::Point p = c->GetGlobalPosition();
+        const engine::Size s = c->GetSize();
+        const engine::Point a = c->GetAnchor();
+        return engine::Point(p.x + s.width * (0.5f - a.x), p.y + s.height * (0.5f - a.y));
+    }
+
+    bool debugLog = engine::Log::IsDebugEnabled();
+    TempFolder assets;
+    TempFolder data;
+    std::unique_ptr<engine::UserDefaults> store;
+    std::unique_ptr<Orvane::EngineUserDefaults> progress;
+    engine::Scene* scene = nullptr;
+    Orvane::Rendering::GraphicsDevice* device = nullptr;
+    std::unique_ptr<Orvane::Rendering::TextureManager> textures =
+        std::make_unique<Orvane::Rendering::TextureManager>();
+    std::unique_ptr<Orvane::Gui::GuiSystem> root;
+    Orvane::Gui::Control* strip = nullptr;
+    std::unique_ptr<Orvane::Rendering::GuiRenderer> renderer;
+
+private:
+    class ForwardingLayer : public engine::Layer
+    {
+    public:
+        explicit ForwardingLayer(Orvane::Gui::GuiSystem* root) : root(root)
+        {
+            SetTouchEnabled(true);
+            ScheduleUpdate(
+                [this](float dt)
+                {
+                    this->root->Update(dt);
+                    this->root->InvokeRefresh();
+                });
+        }
+        void TouchesBegan(const engine::TouchSet& touches) override { root->InputBegan(touches); }
+        void TouchesEnded(const engine::TouchSet& touches) override { root->InputEnded(touches); }
+
+    private:
+        Orvane::Gui::GuiSystem* root = nullptr;
+    };
+
+    static engine::Point ToView(engine::Point p) { return engine::Point(p.x, Height - p.y); }
+};
