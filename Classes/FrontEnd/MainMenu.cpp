@@ -1,0 +1,240 @@
+#include "FrontEnd/MainMenu.h"
+
+#include "FrontEnd/HostActivity.h"
+#include "Presentation/GraphicsDevice.h"
+#include "Presentation/Gui/DialogBox.h"
+#include "Presentation/Gui/Fader.h"
+#include "Presentation/Gui/GuiRenderer.h"
+#include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/Gui/KeypadManager.h"
+#include "Presentation/Gui/TextureControl.h"
+#include "Presentation/Texture.h"
+#include "Presentation/TextureManager.h"
+#include "Simulation/Progress/PlayerData.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/base/Log.h"
+
+#include <sstream>
+
+using namespace Orvane;
+
+namespace
+{
+
+const char* const LogTag = "MainMenu: ";
+
+void Log(const char* text)
+{
+    engine::Log::Print(engine::Log::Debug, LogTag, "%s", text);
+}
+
+} // namespace
+
+engine::Scene* MainMenu::scene()
+{
+    engine::Scene* scene = engine::Scene::Create();
+    auto* menu = new MainMenu();
+    scene->AddChild(menu);
+    menu->Release();
+    return scene;
+}
+
+MainMenu::MainMenu()
+{
+    SetTouchEnabled(true);
+    screenSize = engine::Director::Shared().WinSize();
+    std::ostringstream size;
+    size << screenSize.width << " x " << screenSize.height;
+    engine::Log::Print(engine::Log::Debug, LogTag, "screensize is = %s", size.str().c_str());
+    ScheduleUpdate([this](float dt) { Update(dt); });
+
+    device = new Rendering::GraphicsDevice();
+    AddChild(device);
+    menuAtlas = Rendering::Texture::CreateAtlas(device, "MenuAtlas1.png", "MenuAtlas1_1024.png",
+                                                "MenuTextureCoords.xml", 0, false, true);
+    textureManager = std::make_unique<Rendering::TextureManager>();
+    textureManager->AddTexture("Atlas", menuAtlas);
+    guiRenderer = std::make_unique<Rendering::GuiRenderer>(textureManager.get());
+    root = std::make_unique<Gui::GuiSystem>();
+    guiRenderer->AddRenderable(root.get());
+
+    const float W = screenSize.width;
+    const float H = screenSize.height;
+    const float s = W / 1024.0f;
+    CreateWallPapers();
+    auto* floor = new Gui::Control(root.get(), engine::Point(), engine::Size(W, 129 * s));
+    floor->SetDesign("Front/floor");
+    floor->SetZOrder(-1000);
+    toysLayer = new Gui::Control(floor);
+    auto* toysLeft =
+        new Gui::Control(toysLayer, engine::Point(100 * s, 30 * s), engine::Size(305 * s, 170 * s));
+    toysLeft->SetDesign("LevelSelect/toys_left");
+    auto* toysRight = new Gui::Control(toysLayer, engine::Point(W - 387 * s, 30 * s),
+                                       engine::Size(337 * s, 204 * s));
+    toysRight->SetDesign("LevelSelect/toys_right");
+
+    quitDialog = new DialogBox(engine::Size(W, H), false);
+    quitDialog->SetParent(root.get());
+    quitDialog->ignoreBack = true;
+    quitDialog->CancelClicked.Hook(this, &MainMenu::ExitMenuExited);
+    quitDialog->OkClicked.Hook(this, &MainMenu::ExitMenuCancelled);
+
+    audio.PlaySound("Yahoo.ogg", 1.0f, 0.0f, 1.0f, false);
+}
+
+MainMenu::~MainMenu()
+{
+    guiRenderer.reset();
+    root.reset();
+    textureManager.reset();
+    audio.StopMusic();
+    KeypadManager::Instance()->KeyBackClicked.UnHook(this, &MainMenu::KeyBackClicked);
+    device->Release();
+}
+
+void MainMenu::CreateWallPapers()
+{
+    const float W = screenSize.width;
+    const float H = screenSize.height;
+    const float r = H / W;
+    wallpapers = new Gui::Control(root.get(), engine::Point(-W, 0), engine::Size());
+    engine::TexParams tiled;
+    tiled.minFilter = engine::TexParams::Linear;
+    tiled.magFilter = engine::TexParams::Linear;
+    tiled.wrapS = engine::TexParams::Repeat;
+    tiled.wrapT = engine::TexParams::Repeat;
+    // Every tile is a square of W / k points.
+    auto add = [&](const char* image, float x, float width, float height, float k)
+    {
+        auto* paper = new Gui::TextureControl(engine::Point(x, 0), engine::Size(width, height));
+        paper->SetZOrder(-9);
+        paper->SetTextureParameters(tiled);
+        const float u = k * width / W;
+        const float v = k * r * height / H;
+        paper->SetTextureCoords(engine::Point(0, v), engine::Point(u, v), engine::Point(u, 0),
+                                engine::Point(0, 0));
+        paper->SetTexture(image);
+        paper->SetParent(wallpapers);
+    };
+    add("bg_tiles_playroom.png", -0.5f * W, 1.5f * W, H, 5);
+    add("bg_tiles.png", W, W, H, 6);
+    add("bg_tiles_kitchen.png", 2 * W, W, H, 5);
+    add("tiles_kitchen_02.png", 2 * W, W, 0.4f * H, 5);
+    add("bricks.png", 3 * W, 1.5f * W, H, 6);
+}
+
+Gui::Fader* MainMenu::MakeFader()
+{
+    return new Gui::Fader(root.get(), engine::Point(),
+                          engine::Size(1.2f * screenSize.width, 1.2f * screenSize.height));
+}
+
+void MainMenu::OnSceneEntered()
+{
+    if (firstEntry)
+    {
+        firstEntry = false;
+        const bool small = screenSize.width < 1024.0f;
+        logo = new Gui::TextureControl(engine::Point(), screenSize);
+        logo->SetZOrder(10000);
+        logo->SetTexture(small ? "vontrel_logo.png" : "vontrel_logo_1024.png");
+        logo->SetParent(root.get());
+        logoTime = 0.0f;
+        root->Updated.Hook(this, &MainMenu::ShowLogoLoop);
+        Gui::Fader* opening = MakeFader();
+        opening->SetDesign("rect");
+        opening->FadeIn(0.3f);
+    }
+    else
+    {
+        FadeIn();
+    }
+    if (!keyBackHooked)
+    {
+        KeypadManager::Instance()->KeyBackClicked.Hook(this, &MainMenu::KeyBackClicked);
+        keyBackHooked = true;
+    }
+}
+
+void MainMenu::Update(float dt)
+{
+    Audio::AudioEngine::Update(dt);
+    root->Update(dt);
+    root->InvokeRefresh();
+    if (fader != nullptr)
+    {
+        audio.SetMusicVolume(1.0f - fader->GetOpacity());
+    }
+}
+
+void MainMenu::TouchesBegan(const engine::TouchSet& touches)
+{
+    touched = true;
+    root->InputBegan(touches);
+}
+
+void MainMenu::TouchesEnded(const engine::TouchSet& touches)
+{
+    root->InputEnded(touches);
+}
+
+void MainMenu::ShowLogoLoop(Gui::ControlEvent* e)
+{
+    logoTime += e->timeStep;
+    if (logoTime <= 3.0f && !touched)
+    {
+        return;
+    }
+    root->Updated.UnHook(this, &MainMenu::ShowLogoLoop);
+    delete logo;
+    logo = nullptr;
+    FadeIn();
+    PlayerData::Instance()->SetFeedViewVisible(true);
+}
+
+void MainMenu::FadeIn()
+{
+    audio.PlayMusic("menu.ogg", true);
+    audio.SetMusicVolume(0.0f);
+    fader = MakeFader();
+    fader->SetDesign("rect");
+    fader->FadeCompleted.Hook(this, &MainMenu::FadeInComplete);
+    fader->FadeIn(0.3f);
+}
+
+void MainMenu::FadeInComplete(Gui::Fader* completed)
+{
+    // A fade-out started meanwhile drives the music now.
+    if (completed != fader)
+    {
+        return;
+    }
+    fader = nullptr;
+    audio.SetMusicVolume(1.0f);
+}
+
+void MainMenu::KeyBackClicked(KeypadManager*)
+{
+    Log(quitDialog->GetVisible() ? "exitMenu is visible" : "exitMenu is hidden");
+    Log("MainMenu::KeyBackClicked");
+    if (!quitDialog->GetVisible())
+    {
+        quitDialog->Show("", "Yes", "No", "dialog_quit.png", "");
+    }
+    else
+    {
+        quitDialog->Hide();
+    }
+}
+
+void MainMenu::ExitMenuCancelled(DialogBox*)
+{
+    quitDialog->Hide();
+    Log("MainMenu::ExitMenuCancelled");
+}
+
+void MainMenu::ExitMenuExited(DialogBox*)
+{
+    HostActivity::Installed().invokeQuit();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Presentation/AudioEngine.h"
+#include "engine/Layer.h"
+#include "engine/Size.h"
+
+#include <memory>
+
+class KeypadManager;
+
+namespace engine
+{
+class Scene;
+}
+
+namespace Orvane
+{
+class DialogBox;
+namespace Gui
+{
+class Control;
+class ControlEvent;
+class Fader;
+class GuiSystem;
+class TextureControl;
+} // namespace Gui
+namespace Rendering
+{
+class GraphicsDevice;
+class GuiRenderer;
+class Texture;
+class TextureManager;
+} // namespace Rendering
+} // namespace Orvane
+
+// The front end: the layer of the scene that lives for the whole process. It owns the menu
+// atlas, the GUI root with every front-end page and the quit dialog, shows the company logo on
+// the first entry, plays the menu music with its volume following the fades, and answers the
+// back key. Each time its scene is shown again it fades in and re-hooks its pages and the back
+// key; the back key stays hooked until a scene is pushed over it.
+class MainMenu : public engine::Layer
+{
+public:
+    // A new scene holding a new menu; the scene owns the menu.
+    static engine::Scene* scene();
+
+    MainMenu();
+    // Stops the music and lets go of the back key.
+    ~MainMenu() override;
+
+    void OnSceneEntered() override;
+    void Update(float dt);
+
+    void TouchesBegan(const engine::TouchSet& touches) override;
+    void TouchesEnded(const engine::TouchSet& touches) override;
+
+    void ShowLogoLoop(Orvane::Gui::ControlEvent* e);
+    void FadeIn();
+    void FadeInComplete(Orvane::Gui::Fader* completed);
+    void KeyBackClicked(KeypadManager* manager);
+    void ExitMenuCancelled(Orvane::DialogBox* dialog);
+    void ExitMenuExited(Orvane::DialogBox* dialog);
+
+    Orvane::Gui::GuiSystem* GetRoot() const { return root.get(); }
+    Orvane::DialogBox* GetQuitDialog() const { return quitDialog; }
+    Orvane::Gui::Control* GetToysLayer() const { return toysLayer; }
+    Orvane::Gui::Control* GetWallpapers() const { return wallpapers; }
+    // The logo while it shows, else null.
+    Orvane::Gui::TextureControl* GetLogo() const { return logo; }
+    Orvane::Gui::Fader* GetMusicFader() const { return fader; }
+    Orvane::Audio::AudioEngine& GetAudio() { return audio; }
+
+private:
+    void CreateWallPapers();
+    Orvane::Gui::Fader* MakeFader();
+
+    engine::Size screenSize;
+    Orvane::Audio::AudioEngine audio;
+    Orvane::Rendering::GraphicsDevice* device = nullptr;
+    Orvane::Rendering::Texture* menuAtlas = nullptr;
+    std::unique_ptr<Orvane::Rendering::TextureManager> textureManager;
+    std::unique_ptr<Orvane::Rendering::GuiRenderer> guiRenderer;
+    std::unique_ptr<Orvane::Gui::GuiSystem> root;
+    Orvane::Gui::Control* wallpapers = nullptr;
+    Orvane::Gui::Control* toysLayer = nullptr;
+    Orvane::DialogBox* quitDialog = nullptr;
+    Orvane::Gui::Fader* fader = nullptr;
+    Orvane::Gui::TextureControl* logo = nullptr;
+    float logoTime = 0.0f;
+    bool touched = false;
+    bool firstEntry = true;
+    bool keyBackHooked = false;
+};

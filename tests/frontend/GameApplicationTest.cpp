@@ -1,0 +1,197 @@
+#include "FrontEnd/GameApplication.h"
+#include "FrontEnd/MainMenu.h"
+#include "Presentation/AudioEngine.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/PlayerData.h"
+#include "Simulation/Rules/ComboManager.h"
+#include "Simulation/Tutorial/TipsManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/SoundPlayer.h"
+#include "engine/base/UserDefaults.h"
+
+#include "support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using Orvane::GameApplication;
+using Orvane::LevelChapter;
+using Orvane::LevelManager;
+using Orvane::PlayerData;
+
+namespace
+{
+
+// The game started through its start-up path with the generated assets and the process's own
+// store. The start-up runs once per process, so every test runs in a process of its own (as
+// ctest runs them).
+class GameApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (GameApplication::Instance() != nullptr)
+        {
+            GTEST_SKIP() << "the game has started in this process already; run the test alone";
+        }
+    }
+
+    void Frames(float seconds)
+    {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+        {
+            GameApplication::NativeFrame(1.0f / 60.0f);
+        }
+    }
+
+    std::size_t LineIndex(const std::string& text) const
+    {
+        const auto found =
+            std::find_if(log.lines.begin(), log.lines.end(),
+                         [&](const auto& line) { return line.find(text) != std::string::npos; });
+        return static_cast<std::size_t>(found - log.lines.begin());
+    }
+
+    LogRecorder log;
+};
+
+struct Surface
+{
+    int width = 0;
+    int height = 0;
+    float usedHeight = 0.0f;
+};
+
+class GameApplicationSurfaceTest : public GameApplicationTest,
+                                   public ::testing::WithParamInterface<Surface>
+{
+};
+
+TEST_P(GameApplicationSurfaceTest, StartsAtTheSurfaceSizeWithOnlyAHeightOf600Taken580)
+{
+    const Surface surface = GetParam();
+    GameApplication::NativeInit(surface.width, surface.height);
+    const engine::Size size = engine::Director::Shared().WinSize();
+    EXPECT_EQ(size.width, static_cast<float>(surface.width));
+    EXPECT_EQ(size.height, surface.usedHeight);
+    EXPECT_TRUE(log.Logged("height = " + std::to_string(static_cast<int>(surface.usedHeight))));
+    EXPECT_TRUE(log.Logged("width = " + std::to_string(surface.width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, GameApplicationSurfaceTest,
+                         ::testing::Values(Surface{1024, 600, 580.0f}, Surface{1024, 601, 601.0f},
+                                           Surface{800, 480, 480.0f}),
+                         [](const ::testing::TestParamInfo<Surface>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST_F(GameApplicationTest, LaunchBuildsTheGameStateAndRunsTheMainMenu)
+{
+    GameApplication::NativeInit(1024, 768);
+    ASSERT_NE(GameApplication::Instance(), nullptr);
+    engine::Director& director = engine::Director::Shared();
+    EXPECT_FALSE(director.IsDisplayStats());
+    EXPECT_EQ(director.AnimationInterval(), 1.0 / 60.0);
+    EXPECT_FALSE(director.IsDepthTest());
+    EXPECT_FALSE(director.IsAlphaBlending());
+
+    // The surface is logged before the launch, the menu is built last.
+    const std::size_t height = LineIndex("height = 768");
+    const std::size_t launch = LineIndex("TESTING!!!!!");
+    const std::size_t menu = LineIndex("screensize is = 1024 x 768");
+    ASSERT_LT(menu, log.lines.size());
+    EXPECT_LT(height, launch);
+    EXPECT_LT(launch, menu);
+
+    struct Expected
+    {
+        LevelChapter::ChapterName name;
+        int starsToUnlock;
+    };
+    for (const Expected& e :
+         {Expected{LevelChapter::PlayRoom, 0}, Expected{LevelChapter::LivingRoom, 30},
+          Expected{LevelChapter::Kitchen, 55}})
+    {
+        const LevelChapter* chapter = LevelManager::Instance()->GetChapter(e.name);
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_EQ(chapter->GetStarsToUnlock(), e.starsToUnlock);
+        // A fresh profile: only the first room is open.
+        EXPECT_EQ(chapter->GetUnlocked(), e.name == LevelChapter::PlayRoom);
+    }
+    EXPECT_FALSE(Orvane::TipsManager::Instance()->GetTips().empty());
+    EXPECT_FALSE(Orvane::ComboManager::Instance()->GetCombos().empty());
+
+    engine::Scene* running = director.RunningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_EQ(running->Children().size(), 1u);
+    EXPECT_NE(dynamic_cast<MainMenu*>(running->Children()[0]), nullptr);
+}
+
+TEST_F(GameApplicationTest, SecondSurfaceOnlyRestoresTheGlState)
+{
+    GameApplication::NativeInit(1024, 768);
+    GameApplication* application = GameApplication::Instance();
+    engine::Scene* menu = engine::Director::Shared().RunningScene();
+    log.lines.clear();
+
+    GameApplication::NativeInit(1024, 600);
+    EXPECT_EQ(GameApplication::Instance(), application);
+    EXPECT_EQ(engine::Director::Shared().RunningScene(), menu);
+    EXPECT_EQ(engine::Director::Shared().SceneCount(), 1u);
+    EXPECT_EQ(engine::Director::Shared().WinSize().height, 768.0f);
+    EXPECT_FALSE(log.Logged("TESTING!!!!!"));
+    EXPECT_FALSE(log.Logged("screensize is"));
+    EXPECT_TRUE(log.Logged("resume texture manager"));
+}
+
+TEST_F(GameApplicationTest, BackgroundPausesTheGameAndTheMusicAndForegroundResumesThem)
+{
+    GameApplication::NativeInit(1024, 768);
+    Frames(3.5f); // the logo ends and the menu music starts
+    engine::SoundPlayer& player = engine::SoundPlayer::Shared();
+    ASSERT_TRUE(player.IsBackgroundMusicPlaying());
+
+    GameApplication::NativeBackground();
+    EXPECT_TRUE(engine::Director::Shared().IsPaused());
+    EXPECT_FALSE(player.IsBackgroundMusicPlaying());
+
+    log.lines.clear();
+    GameApplication::NativeForeground();
+    EXPECT_FALSE(engine::Director::Shared().IsPaused());
+    EXPECT_TRUE(player.IsBackgroundMusicPlaying());
+    EXPECT_TRUE(log.Logged("resume texture manager"));
+}
+
+TEST_F(GameApplicationTest, MusicStoredOffStaysOffThroughBackgroundAndForeground)
+{
+    engine::UserDefaults::Shared().SetBool("PlayerDataMusic", false);
+    GameApplication::NativeInit(1024, 768);
+    EXPECT_FALSE(PlayerData::Instance()->GetMusicEnabled());
+    EXPECT_FALSE(Orvane::Audio::AudioEngine::musicEnabled);
+    Frames(3.5f);
+    engine::SoundPlayer& player = engine::SoundPlayer::Shared();
+    EXPECT_FALSE(player.IsBackgroundMusicPlaying());
+
+    GameApplication::NativeBackground();
+    GameApplication::NativeForeground();
+    Frames(0.5f);
+    EXPECT_FALSE(player.IsBackgroundMusicPlaying());
+    EXPECT_FALSE(Orvane::Audio::AudioEngine::musicEnabled);
+}
+
+TEST_F(GameApplicationTest, SoundStoredOffIsAppliedAtLaunch)
+{
+    engine::UserDefaults::Shared().SetBool("PlayerDataSound", false);
+    GameApplication::NativeInit(1024, 768);
+    EXPECT_FALSE(Orvane::Audio::AudioEngine::soundEnabled);
+    PlayerData::Instance()->SetSoundEnabled(true);
+    EXPECT_TRUE(Orvane::Audio::AudioEngine::soundEnabled);
+}
+
+} // namespace
