@@ -23,6 +23,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
+#include "support/AssetFolder.h"
+#include "support/LogRecorder.h"
+#include "support/QuietStandardOutput.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,111 +67,16 @@ constexpr int TowerMiddle = 1175;
 constexpr int ChapterLevels = 20;
 const char* const HeavyLevel = "levels/HeavyTower.xml";
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class TemporaryFolder
+// The game's progress lines go to /dev/null while a benchmark runs (QuietStandardOutput), so
+// they neither cost terminal time nor mix with the report. The log's warnings and errors are
+// counted (a level that loads with complaints is not the level meant) and passed on to standard
+// error; debug lines are silenced, so the runs measure the game's work rather than the terminal's.
+void WatchComplaints(LogRecorder& log)
 {
-public:
-    explicit TemporaryFolder(const std::string& purpose)
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("orvane-bench-" + purpose + "-XXXXXX"))
-                .string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-        {
-            path = pattern;
-        }
-    }
-    ~TemporaryFolder()
-    {
-        if (!path.empty())
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    bool Made() const { return !path.empty(); }
-    void Write(const std::string& name, const std::string& text) const
-    {
-        const std::filesystem::path file = std::filesystem::path(path) / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    std::string path;
-};
-
-// The game writes progress lines to standard output, which a device throws away. While a
-// benchmark runs they go to /dev/null as well, so they neither cost terminal time nor mix with
-// the report, which is written between the runs.
-class QuietStandardOutput
-{
-public:
-    QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        saved = ::dup(STDOUT_FILENO);
-        const int nothing = ::open("/dev/null", O_WRONLY);
-        if (saved >= 0 && nothing >= 0)
-        {
-            ::dup2(nothing, STDOUT_FILENO);
-        }
-        if (nothing >= 0)
-        {
-            ::close(nothing);
-        }
-    }
-    ~QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        if (saved >= 0)
-        {
-            ::dup2(saved, STDOUT_FILENO);
-            ::close(saved);
-        }
-    }
-    QuietStandardOutput(const QuietStandardOutput&) = delete;
-    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
-
-private:
-    int saved = -1;
-};
-
-// Counts the log's warnings and errors (a level that loads with complaints is not the level
-// meant) and passes them on to standard error. Debug lines are silenced, so the runs measure
-// the game's work rather than the terminal's.
-class LogWatch
-{
-public:
-    LogWatch()
-    {
-        debugWasEnabled = engine::Log::IsDebugEnabled();
-        engine::Log::SetDebugEnabled(false);
-        engine::Log::SetSink(
-            [this](engine::Log::Priority priority, const std::string& tag, const std::string& text)
-            {
-                if (priority >= engine::Log::Warn)
-                {
-                    ++complaints;
-                    std::fprintf(stderr, "%s%s\n", tag.c_str(), text.c_str());
-                }
-            });
-    }
-    ~LogWatch()
-    {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetDebugEnabled(debugWasEnabled);
-    }
-    LogWatch(const LogWatch&) = delete;
-    LogWatch& operator=(const LogWatch&) = delete;
-
-    int complaints = 0;
-
-private:
-    bool debugWasEnabled = true;
-};
+    log.ShowDebug(false);
+    log.KeepFrom(engine::Log::Warn);
+    log.EchoFrom(engine::Log::Warn);
+}
 
 // The heavy room, in designer pixels (15 to a world unit): a floor and two walls, a tower of
 // 25 rows of 12 loose blocks that cycles through every material and shape, 20 toys on top of
@@ -512,10 +420,9 @@ private:
 class HeavyLevelAssets
 {
 public:
-    HeavyLevelAssets() : folder("assets")
+    HeavyLevelAssets() : folder("orvane-bench-assets")
     {
         folder.Write(HeavyLevel, HeavyLevelText());
-        engine::Files::SetAssetRoots({folder.path});
         Item::InstallMaker();
         PowerUpBlock::InstallMaker();
     }
@@ -523,27 +430,20 @@ public:
     {
         Orvane::ItemFactory::SetItemMaker(nullptr);
         Orvane::ItemFactory::SetPickUpMaker(nullptr);
-        engine::Files::SetAssetRoots({});
     }
     HeavyLevelAssets(const HeavyLevelAssets&) = delete;
     HeavyLevelAssets& operator=(const HeavyLevelAssets&) = delete;
 
-    bool Ready() const { return folder.Made(); }
-
 private:
-    TemporaryFolder folder;
+    AssetFolder folder;
 };
 
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
     QuietStandardOutput quiet;
-    LogWatch log;
+    LogRecorder log;
+    WatchComplaints(log);
     HeavyLevelAssets assets;
-    if (!assets.Ready())
-    {
-        state.SkipWithError("no temporary asset folder");
-        return;
-    }
     LevelScene scene;
     int objects = 0;
     // The first frame belongs to the load: its step pairs up the new bodies. The game never
@@ -558,7 +458,7 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     }
     // The fish, 3 walls, the tower, the toys, the two items, the pick-up, the bowl, the ceiling.
     const int expected = 1 + 3 + TowerColumns * TowerRows + Toys + 2 + 1 + 1 + 1;
-    if (objects != expected || log.complaints != 0)
+    if (objects != expected || log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level did not load whole and cleanly");
     }
@@ -580,13 +480,9 @@ bool PrepareShot(LevelScene& scene)
 void BM_HeavyLevelFrame(benchmark::State& state)
 {
     QuietStandardOutput quiet;
-    LogWatch log;
+    LogRecorder log;
+    WatchComplaints(log);
     HeavyLevelAssets assets;
-    if (!assets.Ready())
-    {
-        state.SkipWithError("no temporary asset folder");
-        return;
-    }
     LevelScene scene;
     if (!PrepareShot(scene))
     {
@@ -636,7 +532,7 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     state.counters["worst_frame_ms"] = worstFrames[worstFrames.size() / 2];
     state.counters["bodies"] = bodies;
     state.counters["blocks_broken"] = static_cast<double>(broken);
-    if (log.complaints != 0)
+    if (log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level logged warnings");
     }
@@ -652,7 +548,7 @@ BENCHMARK(BM_HeavyLevelFrame)->Unit(benchmark::kMillisecond);
 class ProgressAssets
 {
 public:
-    ProgressAssets() : assets("assets"), data("data")
+    ProgressAssets() : assets("orvane-bench-assets"), data("orvane-bench-data")
     {
         const char* const lists[] = {"Levels_Playroom.txt", "Levels_Livingroom.txt",
                                      "Levels_Kitchen.txt"};
@@ -669,22 +565,16 @@ public:
             }
             assets.Write(lists[chapter], list);
         }
-        engine::Files::SetAssetRoots({assets.path});
     }
-    ~ProgressAssets()
-    {
-        Orvane::IUserDefaults::SetInstance(nullptr);
-        engine::Files::SetAssetRoots({});
-    }
+    ~ProgressAssets() { Orvane::IUserDefaults::SetInstance(nullptr); }
     ProgressAssets(const ProgressAssets&) = delete;
     ProgressAssets& operator=(const ProgressAssets&) = delete;
 
-    bool Ready() const { return assets.Made() && data.Made(); }
     const std::string& DataFolder() const { return data.path; }
 
 private:
-    TemporaryFolder assets;
-    TemporaryFolder data;
+    AssetFolder assets;
+    TempFolder data;
 };
 
 // The progress data as the game builds it at launch.
@@ -723,11 +613,12 @@ bool StoreProgress(const std::string& dataFolder)
 void BM_ProgressStartUp(benchmark::State& state)
 {
     QuietStandardOutput quiet;
-    LogWatch log;
+    LogRecorder log;
+    WatchComplaints(log);
     ProgressAssets assets;
-    if (!assets.Ready() || !StoreProgress(assets.DataFolder()))
+    if (!StoreProgress(assets.DataFolder()))
     {
-        state.SkipWithError("no temporary folders or no stored progress");
+        state.SkipWithError("no stored progress");
         return;
     }
     int levels = 0;
@@ -758,7 +649,7 @@ void BM_ProgressStartUp(benchmark::State& state)
     }
     // 15 levels with three stars and 15 with two: 75 stars, enough for every chapter.
     if (levels != 3 * ChapterLevels || stars != 75 || threeStars != 15 || !allUnlocked ||
-        log.complaints != 0)
+        log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the stored progress did not come back whole");
     }

@@ -26,13 +26,13 @@ Orvane::Rendering::Texture* atlas = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    ScratchFolder& scratch = QuietAssetFolder("orvane-atlas-fuzz");
+    TempFolder& scratch = QuietAssetFolder("orvane-atlas-fuzz");
 
     engine::PixelImage image;
     image.width = 16;
     image.height = 16;
     image.rgba.assign(16 * 16 * 4, 255);
-    if (!image.SavePng(scratch.File("Atlas.png")))
+    if (!image.SavePng((scratch / "Atlas.png")))
     {
         std::abort();
     }

@@ -13,13 +13,13 @@
 namespace
 {
 
-ScratchFolder* folder = nullptr;
+TempFolder* folder = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    ScratchFolder& scratch = QuietAssetFolder("orvane-combo-fuzz");
+    TempFolder& scratch = QuietAssetFolder("orvane-combo-fuzz");
     folder = &scratch;
     return 0;
 }

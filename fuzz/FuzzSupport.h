@@ -3,11 +3,12 @@
 // What the fuzz targets share: a check that ends the run as a crash when an invariant of the
 // reader does not hold, and a quiet scratch folder that is the target's only asset folder.
 
-#include "ScratchFolder.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
+#include "support/QuietLog.h"
+#include "support/TempFolder.h"
 
 #include <string>
+#include <unistd.h>
 
 inline void Check(bool condition)
 {
@@ -17,18 +18,18 @@ inline void Check(bool condition)
     }
 }
 
-// The game's log lines would drown what the fuzzer reports.
-inline void SilenceLog()
+// Where scratch folders go: /dev/shm when it is writable, so the many small writes and syncs
+// stay in memory, else the system's temporary folder.
+inline std::string MemoryFolder()
 {
-    engine::Log::SetDebugEnabled(false);
-    engine::Log::SetSink([](engine::Log::Priority, const std::string&, const std::string&) {});
+    return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
 }
 
 // Made on the first call and kept for the whole run; the log is silenced with it.
-inline ScratchFolder& QuietAssetFolder(const char* name)
+inline TempFolder& QuietAssetFolder(const char* name)
 {
-    static ScratchFolder scratch(name);
-    engine::Files::SetAssetRoots({scratch.Path()});
+    static TempFolder scratch(name, MemoryFolder());
+    engine::Files::SetAssetRoots({scratch.path});
     SilenceLog();
     return scratch;
 }

@@ -22,7 +22,7 @@
 namespace
 {
 
-ScratchFolder* folder = nullptr;
+TempFolder* folder = nullptr;
 Orvane::Rendering::GraphicsDevice* device = nullptr;
 Orvane::Rendering::TextureManager* textures = nullptr;
 
@@ -89,7 +89,7 @@ void LayOut(Orvane::Gui::GuiFont& font, const std::vector<std::string>& texts)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    ScratchFolder& scratch = QuietAssetFolder("orvane-font-fuzz");
+    TempFolder& scratch = QuietAssetFolder("orvane-font-fuzz");
     folder = &scratch;
 
     // A small atlas whose "Font" rectangle is the glyph sheet; it lives for the whole run.
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     image.width = 32;
     image.height = 32;
     image.rgba.assign(32 * 32 * 4, 255);
-    if (!image.SavePng(scratch.File("Atlas.png")))
+    if (!image.SavePng((scratch / "Atlas.png")))
     {
         std::abort();
     }

@@ -122,7 +122,7 @@ void Run(Orvane::Logic::Simulation& simulation, Orvane::Fish& fish, const Orvane
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    folder = QuietAssetFolder("orvane-level-fuzz").Path();
+    folder = QuietAssetFolder("orvane-level-fuzz").path;
     Orvane::Item::InstallMaker();
     Orvane::PowerUpBlock::InstallMaker();
     return 0;

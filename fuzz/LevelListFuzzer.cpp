@@ -19,12 +19,12 @@
 namespace
 {
 
-ScratchFolder* folder = nullptr;
+TempFolder* folder = nullptr;
 
 void WriteLevel(const std::string& name)
 {
     const std::string text = "<Level name=\"" + name + "\"/>";
-    std::filesystem::create_directories(std::filesystem::path(folder->File(name)).parent_path());
+    std::filesystem::create_directories(std::filesystem::path((*folder / name)).parent_path());
     folder->Write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
@@ -32,7 +32,7 @@ void WriteLevel(const std::string& name)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    ScratchFolder& scratch = QuietAssetFolder("orvane-level-list-fuzz");
+    TempFolder& scratch = QuietAssetFolder("orvane-level-list-fuzz");
     folder = &scratch;
     WriteLevel("Room1.xml");
     WriteLevel("Room2.xml");
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     folder->Write("Levels_PlayRoom.txt", data, size);
     // The store's folder is never made: nothing is flushed, every input starts afresh.
-    engine::UserDefaults store(folder->File("progress"));
+    engine::UserDefaults store((*folder / "progress"));
     Orvane::EngineUserDefaults progress(store);
     Orvane::IUserDefaults::SetInstance(&progress);
     {

@@ -14,7 +14,7 @@
 namespace
 {
 
-ScratchFolder* folder = nullptr;
+TempFolder* folder = nullptr;
 
 bool IsEmptyTip(const Orvane::TipInfo& tip)
 {
@@ -38,7 +38,7 @@ void Page(Orvane::TipsManager& tips)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    ScratchFolder& scratch = QuietAssetFolder("orvane-tips-fuzz");
+    TempFolder& scratch = QuietAssetFolder("orvane-tips-fuzz");
     folder = &scratch;
     return 0;
 }

@@ -17,7 +17,7 @@
 namespace
 {
 
-ScratchFolder* folder = nullptr;
+TempFolder* folder = nullptr;
 
 // The keys read before and after the round trip, the changed ones among them.
 const char* const keys[] = {"",      "a",      "sound", "music", "level1", "stars1",
@@ -71,7 +71,7 @@ std::vector<Reading> Read(const engine::UserDefaults& store)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    static ScratchFolder scratch("orvane-user-defaults-fuzz");
+    static TempFolder scratch("orvane-user-defaults-fuzz", MemoryFolder());
     folder = &scratch;
     SilenceLog();
     return 0;
@@ -92,13 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<Reading> before;
     {
-        engine::UserDefaults store(folder->Path());
+        engine::UserDefaults store(folder->path);
         Check(!store.IsDirty());
         if (!std::filesystem::exists(path))
         {
             // Not taken: the file is gone from its place and kept whole beside it.
             Check(folder->Count() == 1);
-            for (const auto& entry : std::filesystem::directory_iterator(folder->Path()))
+            for (const auto& entry : std::filesystem::directory_iterator(folder->path))
             {
                 Check(engine::Files::Read(entry.path().string()) == input);
             }
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const std::size_t entries = folder->Count();
-    engine::UserDefaults reloaded(folder->Path());
+    engine::UserDefaults reloaded(folder->path);
     // What the store wrote, it reads back without setting anything aside.
     Check(folder->Count() == entries);
     Check(std::filesystem::exists(path));

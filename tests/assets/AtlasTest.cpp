@@ -12,7 +12,7 @@
 namespace
 {
 
-using AssetFiles::Rect;
+using engine::Rect;
 
 struct AtlasCase
 {
@@ -44,12 +44,12 @@ TEST_P(AtlasTest, EveryLookedUpNameLiesInsideTheFullImage)
         auto it = regions.find(name);
         ASSERT_NE(it, regions.end()) << name << " missing from " << c.description;
         const Rect& r = it->second;
-        EXPECT_GT(r.w, 0) << name;
-        EXPECT_GT(r.h, 0) << name;
-        EXPECT_GE(r.x, 0) << name;
-        EXPECT_GE(r.y, 0) << name;
-        EXPECT_LE(r.x + r.w, image->w) << name;
-        EXPECT_LE(r.y + r.h, image->h) << name;
+        EXPECT_GT(r.size.width, 0) << name;
+        EXPECT_GT(r.size.height, 0) << name;
+        EXPECT_GE(r.origin.x, 0) << name;
+        EXPECT_GE(r.origin.y, 0) << name;
+        EXPECT_LE(r.origin.x + r.size.width, image->w) << name;
+        EXPECT_LE(r.origin.y + r.size.height, image->h) << name;
     }
 }
 
@@ -64,8 +64,10 @@ TEST_P(AtlasTest, NoTwoRectanglesOverlap)
         {
             const Rect& a = list[i].second;
             const Rect& b = list[j].second;
-            bool apart =
-                a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            bool apart = a.origin.x + a.size.width <= b.origin.x ||
+                         b.origin.x + b.size.width <= a.origin.x ||
+                         a.origin.y + a.size.height <= b.origin.y ||
+                         b.origin.y + b.size.height <= a.origin.y;
             EXPECT_TRUE(apart) << list[i].first << " overlaps " << list[j].first;
         }
     }
@@ -134,12 +136,12 @@ TEST(AtlasColours, TintedPicturesAreWhiteOrGrey)
         for (const std::string& name : names)
         {
             const Rect& r = regions[name];
-            ASSERT_GT(r.w, 0) << name;
+            ASSERT_GT(r.size.width, 0) << name;
             int coloured = 0;
             int opaque = 0;
-            for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y)
+            for (int y = static_cast<int>(r.origin.y); y < r.origin.y + r.size.height; ++y)
             {
-                for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x)
+                for (int x = static_cast<int>(r.origin.x); x < r.origin.x + r.size.width; ++x)
                 {
                     auto p = AssetFiles::Pixel(image.get(), x, y);
                     if (p[3] < 64)
@@ -163,24 +165,25 @@ TEST(AtlasColours, BothGlyphSheetsHoldTheSamePicture)
     // One font description serves both atlases, so the sheets must match pixel for pixel.
     auto game = AssetFiles::ReadAtlas(AssetFiles::Generated("TextureCoords.xml"))["UI/Font"];
     auto menu = AssetFiles::ReadAtlas(AssetFiles::Generated("MenuTextureCoords.xml"))["Font"];
-    ASSERT_EQ(game.w, menu.w);
-    ASSERT_EQ(game.h, menu.h);
-    ASSERT_GT(game.w, 0);
+    ASSERT_EQ(game.size.width, menu.size.width);
+    ASSERT_EQ(game.size.height, menu.size.height);
+    ASSERT_GT(game.size.width, 0);
     auto gameImage = AssetFiles::LoadRgba(AssetFiles::Generated("Atlas1.png"));
     auto menuImage = AssetFiles::LoadRgba(AssetFiles::Generated("MenuAtlas1.png"));
     ASSERT_NE(gameImage, nullptr);
     ASSERT_NE(menuImage, nullptr);
     int different = 0;
-    for (int y = 0; y < game.h; ++y)
+    for (int y = 0; y < game.size.height; ++y)
     {
-        for (int x = 0; x < game.w; ++x)
+        for (int x = 0; x < game.size.width; ++x)
         {
-            different += AssetFiles::Pixel(gameImage.get(), static_cast<int>(game.x) + x,
-                                           static_cast<int>(game.y) + y) !=
-                                 AssetFiles::Pixel(menuImage.get(), static_cast<int>(menu.x) + x,
-                                                   static_cast<int>(menu.y) + y)
-                             ? 1
-                             : 0;
+            different +=
+                AssetFiles::Pixel(gameImage.get(), static_cast<int>(game.origin.x) + x,
+                                  static_cast<int>(game.origin.y) + y) !=
+                        AssetFiles::Pixel(menuImage.get(), static_cast<int>(menu.origin.x) + x,
+                                          static_cast<int>(menu.origin.y) + y)
+                    ? 1
+                    : 0;
         }
     }
     EXPECT_EQ(different, 0);
@@ -198,8 +201,8 @@ TEST(AtlasArt, BowlGlassFollowsTheBowlsPhysicalOutline)
     {
         Rect glass =
             AssetFiles::ReadAtlas(AssetFiles::Generated(description))["Elements/Bowl/glass"];
-        ASSERT_EQ(glass.w, 538);
-        ASSERT_EQ(glass.h, 333);
+        ASSERT_EQ(glass.size.width, 538);
+        ASSERT_EQ(glass.size.height, 333);
         auto image = AssetFiles::LoadRgba(AssetFiles::Generated(base));
         ASSERT_NE(image, nullptr);
         for (const auto& p : outline)
@@ -209,8 +212,8 @@ TEST(AtlasArt, BowlGlassFollowsTheBowlsPhysicalOutline)
             {
                 for (int dx = -4; dx <= 4; ++dx)
                 {
-                    int x = std::clamp(p[0] + dx, 0, 537) + static_cast<int>(glass.x);
-                    int y = std::clamp(p[1] + dy, 0, 332) + static_cast<int>(glass.y);
+                    int x = std::clamp(p[0] + dx, 0, 537) + static_cast<int>(glass.origin.x);
+                    int y = std::clamp(p[1] + dy, 0, 332) + static_cast<int>(glass.origin.y);
                     strongest = std::max(strongest, AssetFiles::Pixel(image.get(), x, y)[3]);
                 }
             }

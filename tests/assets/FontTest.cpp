@@ -3,11 +3,16 @@
 
 #include "AssetFiles.h"
 #include "AuthoredText.h"
+#include "Presentation/Gui/GuiFont.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
+
+using Orvane::Gui::GuiFont;
 
 // Texts the game writes itself.
 const std::vector<std::string> FixedTexts = {"out of tails!",
@@ -50,10 +55,18 @@ std::vector<std::string> ShownTexts()
     return texts;
 }
 
-void ExpectCovers(const AssetFiles::Font& font, const std::vector<std::string>& texts,
-                  const char* file)
+// The font as the game reads it, from the game's asset folders.
+std::unique_ptr<GuiFont> ReadFont(const char* file)
 {
-    ASSERT_GT(font.lineHeight, 0) << file;
+    auto font = std::make_unique<GuiFont>();
+    font->loadFromXML(file);
+    return font;
+}
+
+void ExpectCovers(const char* file, const std::vector<std::string>& texts)
+{
+    const std::unique_ptr<GuiFont> font = ReadFont(file);
+    ASSERT_GT(font->GetPixelLineHeight(), 0) << file;
     for (const std::string& text : texts)
     {
         for (unsigned char c : text)
@@ -61,7 +74,7 @@ void ExpectCovers(const AssetFiles::Font& font, const std::vector<std::string>& 
             // A space is always a quarter of the font size, whatever the file says.
             if (c != ' ')
             {
-                EXPECT_TRUE(font.glyphs.count(c) == 1)
+                EXPECT_NE(font->GetGlyph(c), nullptr)
                     << file << " has no '" << c << "' for \"" << text << "\"";
             }
         }
@@ -70,13 +83,12 @@ void ExpectCovers(const AssetFiles::Font& font, const std::vector<std::string>& 
 
 TEST(Fonts, FontCoversEveryShownText)
 {
-    ExpectCovers(AssetFiles::ReadFont(AssetFiles::Generated("Font.xml")), ShownTexts(), "Font.xml");
+    ExpectCovers("Font.xml", ShownTexts());
 }
 
 TEST(Fonts, LargeFontCoversTheGameOverTitles)
 {
-    ExpectCovers(AssetFiles::ReadFont(AssetFiles::Generated("LargeFont.xml")),
-                 {"out of tails!", "out of bounds!"}, "LargeFont.xml");
+    ExpectCovers("LargeFont.xml", {"out of tails!", "out of bounds!"});
 }
 
 TEST(Fonts, GlyphsLieInsideTheirSheets)
@@ -86,17 +98,25 @@ TEST(Fonts, GlyphsLieInsideTheirSheets)
     auto regions = AssetFiles::ReadAtlas(AssetFiles::Generated("TextureCoords.xml"));
     for (const auto& [file, sheet] : fonts)
     {
-        AssetFiles::Font font = AssetFiles::ReadFont(AssetFiles::Generated(file));
-        const AssetFiles::Rect& r = regions[sheet];
-        ASSERT_GT(r.w, 0) << sheet;
-        for (const auto& [id, g] : font.glyphs)
+        const std::unique_ptr<GuiFont> font = ReadFont(file);
+        const engine::Rect& r = regions[sheet];
+        ASSERT_GT(r.size.width, 0) << sheet;
+        int glyphs = 0;
+        for (int id = 0; id < 256; ++id)
         {
-            EXPECT_GE(g.x, 0) << file << " glyph " << id;
-            EXPECT_GE(g.y, 0) << file << " glyph " << id;
-            EXPECT_LE(g.x + g.width, r.w) << file << " glyph " << id;
-            EXPECT_LE(g.y + g.height, r.h) << file << " glyph " << id;
-            EXPECT_GT(g.xadvance, 0) << file << " glyph " << id;
+            const GuiFont::FontCharacter* g = font->GetGlyph(static_cast<unsigned char>(id));
+            if (g == nullptr)
+            {
+                continue;
+            }
+            ++glyphs;
+            EXPECT_GE(g->x, 0) << file << " glyph " << id;
+            EXPECT_GE(g->y, 0) << file << " glyph " << id;
+            EXPECT_LE(g->x + g->width, r.size.width) << file << " glyph " << id;
+            EXPECT_LE(g->y + g->height, r.size.height) << file << " glyph " << id;
+            EXPECT_GT(g->xadvance, 0) << file << " glyph " << id;
         }
+        EXPECT_GT(glyphs, 0) << file;
     }
 }
 
@@ -104,14 +124,21 @@ TEST(Fonts, CreditLinesFitAcrossTheScreen)
 {
     // Credits are single centred lines at 70/768 of the screen height; on a 4:3 screen the
     // line may be 1024/768 of the height wide at most.
-    AssetFiles::Font font = AssetFiles::ReadFont(AssetFiles::Generated("Font.xml"));
-    ASSERT_GT(font.lineHeight, 0);
+    const std::unique_ptr<GuiFont> font = ReadFont("Font.xml");
+    ASSERT_GT(font->GetPixelLineHeight(), 0);
     for (const std::string& line : AuthoredText::CreditLines())
     {
         double width = 0;
         for (unsigned char c : AuthoredText::Lower(line))
         {
-            width += c == ' ' ? 0.25 * 70 : font.glyphs[c].xadvance * 70.0 / font.lineHeight;
+            if (c == ' ')
+            {
+                width += 0.25 * 70;
+                continue;
+            }
+            const GuiFont::FontCharacter* g = font->GetGlyph(c);
+            ASSERT_NE(g, nullptr) << "\"" << line << "\"";
+            width += g->xadvance * 70.0 / font->GetPixelLineHeight();
         }
         EXPECT_LE(width, 1024) << "\"" << line << "\"";
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/DatarizedRecord.h"
+#include "support/DatarizedRecord.h"
 
 using Orvane::Datarizer;
 using Orvane::IUserDefaults;

@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,23 +94,8 @@ public:
 class ParticleSystemTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        engine::Files::SetAssetRoots({assets.path});
-        engine::Log::SetSink(
-            [this](engine::Log::Priority priority, const std::string&, const std::string& text)
-            {
-                if (priority >= engine::Log::Warn)
-                {
-                    warnings.push_back(text);
-                }
-            });
-    }
-    void TearDown() override
-    {
-        engine::Log::SetSink(nullptr);
-        engine::Files::SetAssetRoots({});
-    }
+    void SetUp() override { engine::Files::SetAssetRoots({assets.path}); }
+    void TearDown() override { engine::Files::SetAssetRoots({}); }
 
     ParticleSystemQuad* Make(const Keys& keys, const std::string& name = "effect.plist")
     {
@@ -118,7 +104,7 @@ protected:
     }
 
     TempFolder assets;
-    std::vector<std::string> warnings;
+    LogRecorder log;
 };
 
 TEST_F(ParticleSystemTest, AOneShotBurstFinishesWhenItsParticlesAreGone)
@@ -241,7 +227,7 @@ TEST_F(ParticleSystemTest, DefaultsFillEveryOptionalKey)
     EXPECT_EQ(d.gravityY, 0.0f);
     ASSERT_NE(system->Texture(), nullptr);
     EXPECT_FALSE(system->Texture()->IsEmpty()) << "the built-in soft disc";
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(log.Count(engine::Log::Warn), 0);
 
     ParticleSystemQuad* other = Make(Single(), "other.plist");
     ASSERT_NE(other, nullptr);
@@ -363,14 +349,16 @@ TEST_F(ParticleSystemTest, RefusedDescriptionsGiveNothingAndOneLogLine)
     for (const std::string& text : refused)
     {
         SCOPED_TRACE(text);
-        warnings.clear();
+        log.Clear();
         assets.Write("bad.plist", text);
         EXPECT_EQ(ParticleSystemQuad::Create("bad.plist"), nullptr);
+        const std::vector<std::string> warnings = log.Texts(engine::Log::Warn);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("bad.plist"), std::string::npos) << warnings[0];
     }
-    warnings.clear();
+    log.Clear();
     EXPECT_EQ(Tinted::FromFile("missing.plist"), nullptr);
+    const std::vector<std::string> warnings = log.Texts(engine::Log::Warn);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("missing.plist"), std::string::npos);
     EXPECT_EQ(ParticleSystemQuad::Create("../escape.plist"), nullptr);

@@ -1,6 +1,7 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,21 +64,10 @@ protected:
 class UserDefaultsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        engine::Log::SetSink(
-            [this](engine::Log::Priority priority, const std::string&, const std::string& text)
-            {
-                if (priority >= engine::Log::Warn)
-                {
-                    warnings.push_back(text);
-                }
-            });
-    }
-    void TearDown() override { engine::Log::SetSink(nullptr); }
+    int Warnings() const { return log.Count(engine::Log::Warn); }
 
     TempFolder folder;
-    std::vector<std::string> warnings;
+    LogRecorder log;
 };
 
 TEST_F(UserDefaultsTest, EveryValueSurvivesARestartExactly)
@@ -124,7 +114,7 @@ TEST_F(UserDefaultsTest, EveryValueSurvivesARestartExactly)
     EXPECT_EQ(reopened.GetString("", "?"), "empty key");
     EXPECT_EQ(reopened.GetString("empty value", "?"), "");
     EXPECT_TRUE(SetAsideFiles(folder).empty());
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(Warnings(), 0);
 }
 
 TEST_F(UserDefaultsTest, AbsentKeysAndOtherTypesReadTheDefault)
@@ -173,7 +163,7 @@ TEST_F(UserDefaultsTest, AFailedRenameLeavesTheOldFileAndKeepsTheChanges)
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
-    EXPECT_EQ(warnings.size(), 1u) << "a run of failures is reported once";
+    EXPECT_EQ(Warnings(), 1) << "a run of failures is reported once";
     EXPECT_EQ(UserDefaults(folder.path).GetInt("Stars", 0), 1);
 
     store.renameWorks = true;
@@ -236,7 +226,7 @@ TEST_F(UserDefaultsTest, ADamagedFileIsSetAsideAndDefaultsAreUsed)
         SCOPED_TRACE(testing::PrintToString(bytes));
         TempFolder here;
         here.Write(UserDefaults::fileName, bytes);
-        warnings.clear();
+        log.Clear();
         UserDefaults store(here.path);
         EXPECT_EQ(store.GetInt("i", -1), -1);
         EXPECT_EQ(store.GetString("s", "default"), "default");
@@ -244,7 +234,7 @@ TEST_F(UserDefaultsTest, ADamagedFileIsSetAsideAndDefaultsAreUsed)
         const std::vector<std::string> kept = SetAsideFiles(here);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ReadBytes(kept[0]), bytes);
-        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(Warnings(), 1);
 
         store.SetInt("i", 5);
         ASSERT_TRUE(store.Flush());
@@ -298,7 +288,7 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndASecondOneGetsAnotherName
     folder.Write(UserDefaults::fileName, "junk");
     UserDefaults second(folder.path);
     EXPECT_EQ(SetAsideFiles(folder).size(), 2u);
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(Warnings(), 2);
 }
 
 TEST_F(UserDefaultsTest, TheDefaultFolderFollowsTheEnvironment)

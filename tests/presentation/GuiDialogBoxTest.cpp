@@ -9,6 +9,8 @@
 #include "GuiTestScene.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <new>
@@ -46,7 +48,7 @@ protected:
         engine::PixelImage image;
         image.width = image.height = 4;
         image.rgba.assign(64, 255);
-        image.SavePng(gui.assets.Path("dialog_quit.png"));
+        image.SavePng(gui.assets / "dialog_quit.png");
         menu = new Control(gui.root.get(), Point(0, 0), Size(1024, 768));
         button = new OpacityButton(menu, Point(0, 0), Size(100, 100));
         button->Click.Hook(&choices, &Choices::Clicked);
@@ -129,11 +131,12 @@ TEST_F(GuiDialogBoxTest, LayoutAndDrawOrderAboveTheTree)
 TEST_F(GuiDialogBoxTest, ShownDialogIsModalAndHidesTheWorldParticles)
 {
     std::vector<std::string> log;
-    engine::Log::SetDebugEnabled(true);
-    engine::Log::SetSink([&log](engine::Log::Priority, const std::string& tag,
-                                const std::string& text) { log.push_back(tag + text); });
-    Show();
-    engine::Log::SetSink({});
+    {
+        LogRecorder recorder;
+        recorder.ShowDebug(true);
+        Show();
+        log = recorder.TaggedTexts();
+    }
     EXPECT_NE(std::find(log.begin(), log.end(), "DialogBox: SHOW"), log.end());
     EXPECT_TRUE(DialogBox::IsVisible);
     EXPECT_EQ(dialog->GetLeftLabel()->GetText(), "yes");

@@ -8,6 +8,8 @@
 #include "engine/backend/Window.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -40,22 +42,23 @@ TEST(GuiFontTest, ReadsLineHeightAndGlyphsOfTheDescription)
 {
     TestAssets assets;
     std::filesystem::copy_file(std::string(ORVANE_TEST_DATA_DIR) + "/gui/Font.xml",
-                               assets.Path("Font.xml"));
-    std::vector<std::string> lines;
-    engine::Log::SetDebugEnabled(true);
-    engine::Log::SetSink(
-        [&lines](engine::Log::Priority, const std::string& tag, const std::string& text)
-        {
-            if (tag == "ZEP LOG: ")
-            {
-                lines.push_back(tag + text);
-            }
-        });
+                               assets / "Font.xml");
     GuiFont font;
-    font.loadFromXML("Font.xml");
     GuiFont missing;
-    missing.loadFromXML("Missing.xml");
-    engine::Log::SetSink({});
+    std::vector<std::string> lines;
+    {
+        LogRecorder recorder;
+        recorder.ShowDebug(true);
+        font.loadFromXML("Font.xml");
+        missing.loadFromXML("Missing.xml");
+        for (const LogRecorder::Line& line : recorder.records)
+        {
+            if (line.tag == "ZEP LOG: ")
+            {
+                lines.push_back(line.tag + line.text);
+            }
+        }
+    }
 
     EXPECT_EQ(font.GetPixelLineHeight(), 40);
     EXPECT_FLOAT_EQ(font.GetSpace(), 0.25f);
@@ -78,12 +81,12 @@ TEST(GuiFontTest, ReadsLineHeightAndGlyphsOfTheDescription)
     EXPECT_EQ(missing.GetGlyph('a'), nullptr);
     EXPECT_FLOAT_EQ(missing.GetSpace(), 0.25f);
     EXPECT_FLOAT_EQ(missing.GetLineHeight(), 0.0f);
-    const std::string path = assets.Path("Font.xml");
+    const std::string path = assets / "Font.xml";
     const std::vector<std::string> expected = {
         "ZEP LOG: Starting loading gui font file: " + path,
         "ZEP LOG:  " + path + " succeded",
-        "ZEP LOG: Starting loading gui font file: " + assets.Path("Missing.xml"),
-        "ZEP LOG:  " + assets.Path("Missing.xml") + " failed",
+        "ZEP LOG: Starting loading gui font file: " + (assets / "Missing.xml"),
+        "ZEP LOG:  " + (assets / "Missing.xml") + " failed",
     };
     EXPECT_EQ(lines, expected);
 }

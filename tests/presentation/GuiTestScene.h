@@ -37,7 +37,7 @@ public:
     {
         WriteAtlas();
         std::filesystem::copy_file(std::string(ORVANE_TEST_DATA_DIR) + "/gui/Font.xml",
-                                   assets.Path("Font.xml"));
+                                   assets / "Font.xml");
         engine::Director& director = engine::Director::Shared();
         director.SetFrameSize(engine::Size(Width, Height));
         scene = engine::Scene::Create();
@@ -181,8 +181,8 @@ private:
         fill(0, 32, 20, 20, 0xFFFFFFFFu);  // "a"
         fill(20, 32, 20, 30, 0xFFFFFFFFu); // "b"
         fill(40, 32, 10, 10, 0xFFFFFFFFu); // byte 233
-        image.SavePng(assets.Path("Atlas.png"));
-        assets.WriteText("Coords.xml", R"(<TextureAtlas>
+        image.SavePng(assets / "Atlas.png");
+        assets.Write("Coords.xml", R"(<TextureAtlas>
   <Image name="Red" position="0,0" size="32,32"/>
   <Image name="Blue" position="32,0" size="32,32"/>
   <Image name="Font" position="0,32" size="64,32"/>

@@ -28,7 +28,7 @@ protected:
         image.width = width;
         image.height = height;
         image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-        ASSERT_TRUE(image.SavePng(gui.assets.Path(name)));
+        ASSERT_TRUE(image.SavePng(gui.assets / name));
     }
 
     // The bottom-left corners of the quads a batch drew, in drawing order.

@@ -37,10 +37,10 @@ protected:
     ParticleManagerTest()
     {
         // Ten particles over 0.1 s, each living 0.2 s: done after two updates of 0.5 s.
-        assets.WriteText("burst.plist", Plist(0.1f, 100.0f, 10, 0.2f));
+        assets.Write("burst.plist", Plist(0.1f, 100.0f, 10, 0.2f));
         // Two particles every 0.5 s, living far longer than any test.
-        assets.WriteText("steady.plist", Plist(-1.0f, 4.0f, 100, 100.0f));
-        assets.WriteText("broken.plist", "<plist><dict><key>duration</key></dict></plist>");
+        assets.Write("steady.plist", Plist(-1.0f, 4.0f, 100, 100.0f));
+        assets.Write("broken.plist", "<plist><dict><key>duration</key></dict></plist>");
         manager = new ParticleManager();
     }
     ~ParticleManagerTest() override

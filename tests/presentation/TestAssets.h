@@ -1,9 +1,9 @@
 #pragma once
 
-// A temporary asset folder for one test: files written into it are found by asset name, and
-// the engine's asset folders are restored when it goes.
+// The presentation tests' asset folder: a fresh folder that is the engine's only asset folder,
+// able to write the short sounds the audio tests play.
 
-#include "engine/base/Files.h"
+#include "support/AssetFolder.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,30 +13,10 @@
 #include <string>
 #include <vector>
 
-class TestAssets
+class TestAssets : public AssetFolder
 {
 public:
-    TestAssets()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orvane-presentation-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        engine::Files::SetAssetRoots({folder});
-    }
-    ~TestAssets()
-    {
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(folder);
-    }
-    TestAssets(const TestAssets&) = delete;
-    TestAssets& operator=(const TestAssets&) = delete;
-
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
-
-    void WriteText(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
+    TestAssets() : AssetFolder("orvane-presentation") {}
 
     // A mono 16-bit 22050 Hz tone of the given length.
     void WriteWav(const std::string& name, double seconds) const
@@ -70,11 +50,6 @@ public:
             const double value = 3000.0 * std::sin(i * 2.0 * M_PI * 440.0 / rate);
             put(static_cast<uint16_t>(static_cast<int16_t>(value)), 2);
         }
-        std::ofstream(Path(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        Write(name, std::string(bytes.begin(), bytes.end()));
     }
-
-private:
-    std::string folder;
 };

@@ -14,6 +14,7 @@
 #include "engine/backend/GlBackend.h"
 #include "engine/backend/Window.h"
 #include "engine/base/Log.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,35 +50,8 @@ void WriteHalves(const TestAssets& assets, const std::string& name, int width, i
             pixel[3] = 255;
         }
     }
-    ASSERT_TRUE(image.SavePng(assets.Path(name)));
+    ASSERT_TRUE(image.SavePng(assets / name));
 }
-
-// Every log line while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        engine::Log::SetDebugEnabled(true);
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string& tag,
-                                    const std::string& text) { lines.push_back(tag + text); });
-    }
-    ~LogCapture() { engine::Log::SetSink({}); }
-
-    bool Contains(const std::string& text) const
-    {
-        for (const std::string& line : lines)
-        {
-            if (line.find(text) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> lines;
-};
 
 class AtlasTextureTest : public ::testing::Test
 {
@@ -86,7 +60,7 @@ protected:
     {
         WriteHalves(assets, "Atlas.png", 64, 32);
         WriteHalves(assets, "Atlas_1024.png", 32, 16);
-        assets.WriteText("Coords.xml", R"(<TextureAtlas>
+        assets.Write("Coords.xml", R"(<TextureAtlas>
   <Image name="Red" position="0,0" size="32,32"/>
   <Image name="Blue" position="32,0" size="32,32"/>
 </TextureAtlas>)");
@@ -130,16 +104,17 @@ TEST_F(AtlasTextureTest, TwoBatchesOnTheDeviceUntilDestroyed)
 
 TEST_F(AtlasTextureTest, RectanglesFromTheDescription)
 {
-    LogCapture log;
+    LogRecorder log;
+    log.ShowDebug(true);
     Texture texture(device, "Atlas.png", "Coords.xml", 0, false, false);
     EXPECT_EQ(texture.GetTextureRectangle("Blue"), Rect(32, 0, 32, 32));
     EXPECT_EQ(texture.GetTextureRectangle("blue"), Rect(0, 0, 1, 1));
-    EXPECT_TRUE(log.Contains("Starting loading of texture xml file: " + assets.Path("Coords.xml")));
-    EXPECT_TRUE(log.Contains(assets.Path("Coords.xml") + " succeded"));
+    EXPECT_TRUE(log.Logged("Starting loading of texture xml file: " + (assets / "Coords.xml")));
+    EXPECT_TRUE(log.Logged((assets / "Coords.xml") + " succeded"));
 
     Texture missing(device, "Atlas.png", "Missing.xml", 0, false, false);
     EXPECT_EQ(missing.GetTextureRectangle("Blue"), Rect(0, 0, 1, 1));
-    EXPECT_TRUE(log.Contains(assets.Path("Missing.xml") + " failed"));
+    EXPECT_TRUE(log.Logged((assets / "Missing.xml") + " failed"));
 }
 
 TEST_F(AtlasTextureTest, SpritesGoToTheChosenBatchWithTheTextureScale)
@@ -179,9 +154,10 @@ TEST_F(AtlasTextureTest, ParametersAreAlwaysLinear)
 
 TEST_F(AtlasTextureTest, MipmapsAndResume)
 {
-    LogCapture log;
+    LogRecorder log;
+    log.ShowDebug(true);
     Texture plain(device, "Atlas.png", "", 0, false, false);
-    log.lines.clear();
+    log.Clear();
     plain.Resume();
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(plain.GetTexture()->HasMipmaps());
@@ -199,10 +175,10 @@ TEST_F(AtlasTextureTest, MipmapsAndResume)
     repeat.wrapS = repeat.wrapT = TexParams::Repeat;
     mipmapped.SetTexParameters(repeat);
     mipmapped.GetTexture()->SetTexParameters(TexParams{});
-    log.lines.clear();
+    log.Clear();
     mipmapped.Resume();
     EXPECT_EQ(mipmapped.GetTexture()->TexParameters(), repeat);
-    EXPECT_TRUE(log.Contains("Texture: trying to reapply textureParameters"));
+    EXPECT_TRUE(log.Logged("Texture: trying to reapply textureParameters"));
 }
 
 TEST_F(AtlasTextureTest, AtlasChoiceTable)
@@ -334,7 +310,8 @@ class TextureManagerTest : public AtlasTextureTest
 
 TEST_F(TextureManagerTest, OwnsTexturesByKey)
 {
-    LogCapture log;
+    LogRecorder log;
+    log.ShowDebug(true);
     {
         TextureManager textures;
         auto* first = new Texture(device, "Atlas.png", "", 0, false, false);
@@ -345,7 +322,7 @@ TEST_F(TextureManagerTest, OwnsTexturesByKey)
         EXPECT_EQ(textures.GetTexture("Atlas"), first);
         EXPECT_EQ(ChildZ(), (std::vector<int>{0, 100000})); // the refused one is gone
         EXPECT_EQ(textures.GetTexture("Missing"), nullptr);
-        EXPECT_TRUE(log.Contains("ZEP LOG: No texture :Missing"));
+        EXPECT_TRUE(log.Logged("ZEP LOG: No texture :Missing"));
         textures.AddTexture("Background", new Texture(device, "Atlas.png", "", -5, false, false));
     }
     EXPECT_TRUE(device->Children().empty());
@@ -373,7 +350,8 @@ TEST_F(TextureManagerTest, TakesEachTextureOnceAndNoNull)
 
 TEST_F(TextureManagerTest, FireResumeReachesLiveRegistriesOnly)
 {
-    LogCapture log;
+    LogRecorder log;
+    log.ShowDebug(true);
     TexParams repeat;
     repeat.wrapS = TexParams::Repeat;
     auto live = std::make_unique<TextureManager>();
@@ -386,8 +364,8 @@ TEST_F(TextureManagerTest, FireResumeReachesLiveRegistriesOnly)
     texture->GetTexture()->SetTexParameters(TexParams{});
     TextureManager::FireResume();
     EXPECT_EQ(texture->GetTexture()->TexParameters().wrapS, TexParams::Repeat);
-    EXPECT_TRUE(log.Contains("TextureManager: static Trying to resume texture manager"));
-    EXPECT_TRUE(log.Contains("TextureManager: Trying to resume texture manager"));
+    EXPECT_TRUE(log.Logged("TextureManager: static Trying to resume texture manager"));
+    EXPECT_TRUE(log.Logged("TextureManager: Trying to resume texture manager"));
 
     live.reset();
     TextureManager::FireResume();

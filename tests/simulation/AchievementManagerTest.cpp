@@ -14,6 +14,7 @@
 #include "Simulation/Rules/SlotMachine.h"
 #include "Simulation/World/SimulationContacter.h"
 #include "engine/base/Files.h"
+#include "support/AssetFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,26 +50,17 @@ class AchievementManagerTest : public ::testing::Test
 protected:
     AchievementManagerTest()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orvane-achievements-XXXXXX").string();
-        assets = ::mkdtemp(pattern.data());
-        engine::Files::SetAssetRoots({assets});
         Item::InstallMaker();
         profile.AchievementUnlocked.Hook(this, &AchievementManagerTest::Sent);
         profile.AppIRaterRequested.Hook(this, &AchievementManagerTest::RatingAsked);
     }
 
-    ~AchievementManagerTest() override
-    {
-        Orvane::ItemFactory::SetItemMaker(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(assets);
-    }
+    ~AchievementManagerTest() override { Orvane::ItemFactory::SetItemMaker(nullptr); }
 
     // A level read from the text, numbered within its chapter from 0.
     std::unique_ptr<Level> MakeLevel(const std::string& text, int levelNo)
     {
-        std::ofstream(std::filesystem::path(assets) / "level.xml") << text;
+        assets.Write("level.xml", text);
         auto level = std::make_unique<Level>("level.xml");
         level->SetLevelNo(levelNo);
         return level;
@@ -85,7 +77,7 @@ protected:
         return taken;
     }
 
-    std::string assets;
+    AssetFolder assets{"orvane-achievements"};
     PlayerData profile;
     LevelManager levels;
     AchievementManager achievements{&profile, &levels};

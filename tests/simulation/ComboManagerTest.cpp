@@ -2,6 +2,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,20 +20,11 @@ namespace
 class ComboManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        engine::Files::SetAssetRoots({ORVANE_TEST_DATA_DIR});
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
-                                    const std::string& text) { log.push_back(text); });
-    }
+    void SetUp() override { engine::Files::SetAssetRoots({ORVANE_TEST_DATA_DIR}); }
 
-    void TearDown() override
-    {
-        engine::Log::SetSink(nullptr);
-        engine::Files::SetAssetRoots({});
-    }
+    void TearDown() override { engine::Files::SetAssetRoots({}); }
 
-    std::vector<std::string> log;
+    LogRecorder log;
 };
 
 TEST_F(ComboManagerTest, ReadsCombinationsAtAnyDepthAndTheLastDisplayNames)
@@ -39,7 +32,7 @@ TEST_F(ComboManagerTest, ReadsCombinationsAtAnyDepthAndTheLastDisplayNames)
     ComboManager combos;
     combos.LoadXml("comboDefinitions.xml");
 
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.lines.empty());
     // The later "Combos" replaces the default name only.
     EXPECT_EQ(combos.GetDefaultName(), "Odd Ones");
     EXPECT_EQ(combos.GetTwoOfAKindName(), "Pair");
@@ -120,12 +113,12 @@ TEST_F(ComboManagerTest, AMissingOrBrokenFileIsLoggedAndAddsNothing)
 {
     ComboManager combos;
     combos.LoadXml("comboMissing.xml");
-    ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.back().find("comboMissing.xml is missing or empty"), std::string::npos);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("comboMissing.xml is missing or empty"), std::string::npos);
 
     combos.LoadXml("comboBroken.xml");
-    ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.back().find("comboBroken.xml could not be parsed"), std::string::npos);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("comboBroken.xml could not be parsed"), std::string::npos);
 
     EXPECT_TRUE(combos.GetCombos().empty());
     EXPECT_EQ(combos.GetDefaultName(), "");
@@ -143,7 +136,7 @@ TEST_F(ComboManagerTest, TheGamesOwnFileGivesNamesForEveryCashOut)
     ComboManager combos;
     combos.LoadXml("ComboDefinitions.xml");
 
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(combos.GetCombos().empty());
     EXPECT_FALSE(combos.GetDefaultName().empty());
     EXPECT_FALSE(combos.GetTwoOfAKindName().empty());

@@ -2,6 +2,7 @@
 #include "Core/IUserDefaults.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "engine/base/UserDefaults.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "../support/DatarizedRecord.h"
+#include "support/DatarizedRecord.h"
 
 using Orvane::EngineUserDefaults;
 using Orvane::IUserDefaults;
@@ -27,28 +28,19 @@ struct Progress : DatarizedRecord
 class DatarizerStoreTest : public ::testing::Test
 {
 protected:
-    DatarizerStoreTest()
-    {
-        char pattern[] = "/tmp/orvane-datarizer-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    ~DatarizerStoreTest() override
-    {
-        IUserDefaults::SetInstance(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    ~DatarizerStoreTest() override { IUserDefaults::SetInstance(nullptr); }
 
     // A new store on the same folder, as after a restart of the game.
     void Restart()
     {
         IUserDefaults::SetInstance(nullptr);
         game.reset();
-        store = std::make_unique<engine::UserDefaults>(folder);
+        store = std::make_unique<engine::UserDefaults>(folder.path);
         game = std::make_unique<EngineUserDefaults>(*store);
         IUserDefaults::SetInstance(game.get());
     }
 
-    std::string folder;
+    TempFolder folder{"orvane-datarizer"};
     std::unique_ptr<engine::UserDefaults> store;
     std::unique_ptr<EngineUserDefaults> game;
 };

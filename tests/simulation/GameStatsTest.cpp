@@ -7,6 +7,7 @@
 #include "Simulation/Progress/PlayerData.h"
 #include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
+#include "support/AssetFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -143,12 +144,7 @@ class GameStatsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvane-gamestats-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder / "assets");
-        engine::Files::SetAssetRoots({(folder / "assets").string()});
-        store = std::make_unique<engine::UserDefaults>((folder / "data").string());
+        store = std::make_unique<engine::UserDefaults>(data.path);
         game = std::make_unique<EngineUserDefaults>(*store);
         IUserDefaults::SetInstance(game.get());
         PlayerData::Instance()->EventLogged.Hook(this, &GameStatsTest::Logged);
@@ -160,15 +156,13 @@ protected:
         PlayerData::Instance()->EventLogged.UnHook(this, &GameStatsTest::Logged);
         PlayerData::Instance()->EventWithDataLogged.UnHook(this, &GameStatsTest::LoggedWithData);
         IUserDefaults::SetInstance(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(folder);
     }
 
     // A level named "Big Room" with the star thresholds; 0 leaves a threshold out of the file.
     std::unique_ptr<Level> MakeLevel(int for2Stars, int for3Stars)
     {
         const std::string name = "gamestats" + std::to_string(levelFiles++) + ".xml";
-        std::ofstream file(folder / "assets" / name);
+        std::ofstream file(assets / name);
         file << "<Level name=\"Big Room\" shots=\"3\"";
         if (for2Stars != 0)
         {
@@ -197,7 +191,8 @@ protected:
         texts.push_back(data->eventName + " | " + data->key + " = " + data->value);
     }
 
-    std::filesystem::path folder;
+    AssetFolder assets{"orvane-gamestats-assets"};
+    TempFolder data{"orvane-gamestats-data"};
     std::unique_ptr<engine::UserDefaults> store;
     std::unique_ptr<EngineUserDefaults> game;
     std::vector<std::string> texts;

@@ -36,15 +36,13 @@ protected:
         IUserDefaults::SetInstance(nullptr);
         game.reset();
         store.reset();
-        std::filesystem::remove_all(dataFolder);
+        dataFolder.Empty();
         Restart();
     }
 
     void WriteAsset(const std::string& name, const std::string& bytes)
     {
-        const std::filesystem::path file = std::filesystem::path(assets) / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
+        assets.Write(name, bytes);
     }
 
     // Writes level files named <stem>0.xml ... and a list naming them, one per line.
@@ -123,7 +121,7 @@ TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
         SCOPED_TRACE(c.description);
         // Each case reads its own asset folder and starts with an empty store.
         const std::string folder = "case" + std::to_string(&c - cases.data());
-        engine::Files::SetAssetRoots({assets + "/" + folder});
+        engine::Files::SetAssetRoots({assets / folder});
         ClearStore();
         for (const std::string& file : c.files)
         {
@@ -223,10 +221,10 @@ TEST_F(LevelManagerTest, RecordsSharingKeysAreLogged)
         LevelInfo sameFile("levels/a.xml", false);
         EXPECT_TRUE(log.Logged("level levels/a.xml shares its stored keys"));
     }
-    log.lines.clear();
+    log.Clear();
     LevelInfo otherExtension("levels/a.txt", false);
     EXPECT_TRUE(log.Logged("level levels/a.txt shares its stored keys"));
-    log.lines.clear();
+    log.Clear();
     first.reset();
     LevelInfo other("levels/b.xml", false);
     EXPECT_FALSE(log.Logged("shares its stored keys"));

@@ -20,6 +20,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include "support/AssetFolder.h"
 #include "support/LogRecorder.h"
 
 using Orvane::Block;
@@ -38,13 +39,7 @@ class LevelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvane-level-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        engine::Files::SetAssetRoots({folder.string()});
-        debugWasEnabled = engine::Log::IsDebugEnabled();
-        engine::Log::SetDebugEnabled(true);
+        log.ShowDebug(true);
         ItemFactory::SetItemMaker(
             [this](const ItemFactory::ItemDefinition& definition)
             {
@@ -63,16 +58,9 @@ protected:
     {
         ItemFactory::SetItemMaker(nullptr);
         ItemFactory::SetPickUpMaker(nullptr);
-        engine::Log::SetDebugEnabled(debugWasEnabled);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(folder);
     }
 
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream file(folder / name, std::ios::binary);
-        file << text;
-    }
+    void Write(const std::string& name, const std::string& text) { assets.Write(name, text); }
 
     std::unique_ptr<Level> Load(const std::string& text)
     {
@@ -80,7 +68,7 @@ protected:
         return std::make_unique<Level>("level.xml");
     }
 
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return assets / name; }
 
     // The reader's own lines, without those of the file access.
     std::vector<std::string> ReaderLog() const
@@ -96,8 +84,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path folder;
-    bool debugWasEnabled = true;
+    AssetFolder assets{"orvane-level"};
     LogRecorder log;
     std::vector<ItemFactory::ItemDefinition> itemDefinitions;
     std::vector<ItemFactory::PickUpDefinition> pickUpDefinitions;
@@ -490,7 +477,7 @@ TEST_F(LevelTest, MissingAndEmptyFilesGiveTheEmptyLevel)
     for (const char* name : {"absent.xml", "empty.xml"})
     {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.Clear();
         const Level level(name);
         EXPECT_EQ(level.GetCeiling(), nullptr);
         EXPECT_TRUE(level.GetBlocks().empty());
@@ -534,7 +521,7 @@ TEST_F(LevelTest, MalformedFileIsLoggedAndGivesNoObjects)
     for (const char* text : files)
     {
         SCOPED_TRACE(text);
-        log.lines.clear();
+        log.Clear();
         const std::unique_ptr<Level> level = Load(text);
         EXPECT_TRUE(level->GetBlocks().empty());
         EXPECT_EQ(level->GetShots(), 100);

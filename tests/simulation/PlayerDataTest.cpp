@@ -42,11 +42,11 @@ protected:
             {
                 const std::string file =
                     std::string(names[c]) + "Level" + std::to_string(i) + ".xml";
-                std::ofstream(std::filesystem::path(assets) / file) << "<Level/>";
+                std::ofstream(assets / file) << "<Level/>";
                 list += file + "\n";
             }
             const std::string listFile = std::string(names[c]) + ".txt";
-            std::ofstream(std::filesystem::path(assets) / listFile) << list;
+            std::ofstream(assets / listFile) << list;
             const auto name = static_cast<LevelChapter::ChapterName>(c);
             manager->AddChapter(name, std::make_unique<LevelChapter>(names[c], name));
             manager->GetChapter(name)->UpdateFromFolder(listFile);

@@ -4,6 +4,8 @@
 #include "Simulation/Objects/Toy.h"
 #include "engine/base/Log.h"
 
+#include "support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,18 +86,12 @@ protected:
     {
         Orvane::Utils::EventManager::Instance()->AddEventHandler("SlotMachine",
                                                                  new NamedEvents(&journal));
-        engine::Log::SetSink([this](engine::Log::Priority, const std::string&,
-                                    const std::string& text) { log.push_back(text); });
     }
 
-    void TearDown() override
-    {
-        engine::Log::SetSink(nullptr);
-        Orvane::Utils::EventManager::Instance()->DeleteAll();
-    }
+    void TearDown() override { Orvane::Utils::EventManager::Instance()->DeleteAll(); }
 
     Journal journal;
-    std::vector<std::string> log;
+    LogRecorder log;
 };
 
 TEST_F(SlotMachineTest, TheThirdToyCashesOutByTheNumberOfDistinctTypes)
@@ -180,8 +176,8 @@ TEST_F(SlotMachineTest, AToyOfferedDuringTheCashOutIsRefusedAndLogged)
 
     EXPECT_EQ(watcher.score, 25000);
     EXPECT_EQ(machine.GetCount(), 0);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("!IsFull()"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("!IsFull()"), std::string::npos);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Core/IUserDefaults.h"
 #include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
+#include "support/AssetFolder.h"
 
 #include "CountingStore.h"
 
@@ -19,24 +20,9 @@
 class StoredProgressTest : public ::testing::Test
 {
 protected:
-    StoredProgressTest()
-    {
-        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
-        std::string assetPattern = (temporary / "orvane-progress-assets-XXXXXX").string();
-        std::string dataPattern = (temporary / "orvane-progress-data-XXXXXX").string();
-        assets = ::mkdtemp(assetPattern.data());
-        dataFolder = ::mkdtemp(dataPattern.data());
-        engine::Files::SetAssetRoots({assets});
-        Restart();
-    }
+    StoredProgressTest() { Restart(); }
 
-    ~StoredProgressTest() override
-    {
-        Orvane::IUserDefaults::SetInstance(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(assets);
-        std::filesystem::remove_all(dataFolder);
-    }
+    ~StoredProgressTest() override { Orvane::IUserDefaults::SetInstance(nullptr); }
 
     void Restart()
     {
@@ -46,13 +32,13 @@ protected:
         }
         Orvane::IUserDefaults::SetInstance(nullptr);
         game.reset();
-        store = std::make_unique<engine::UserDefaults>(dataFolder);
+        store = std::make_unique<engine::UserDefaults>(dataFolder.path);
         game = std::make_unique<CountingStore>(*store);
         Orvane::IUserDefaults::SetInstance(game.get());
     }
 
-    std::string assets;
-    std::string dataFolder;
+    AssetFolder assets{"orvane-progress-assets"};
+    TempFolder dataFolder{"orvane-progress-data"};
     std::unique_ptr<engine::UserDefaults> store;
     std::unique_ptr<CountingStore> game;
 };

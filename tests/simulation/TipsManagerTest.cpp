@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AssetFolder.h"
 #include "support/LogRecorder.h"
 
 using Orvane::LevelChapter;
@@ -24,24 +25,7 @@ namespace
 class TipsManagerTest : public ::testing::Test
 {
 protected:
-    TipsManagerTest()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orvane-tips-XXXXXX").string();
-        assets = ::mkdtemp(pattern.data());
-        engine::Files::SetAssetRoots({assets});
-    }
-
-    ~TipsManagerTest() override
-    {
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(assets);
-    }
-
-    void WriteTips(const std::string& text)
-    {
-        std::ofstream(std::filesystem::path(assets) / "Tips.xml", std::ios::binary) << text;
-    }
+    void WriteTips(const std::string& text) { assets.Write("Tips.xml", text); }
 
     // A manager over tips at the given (chapter, level to unlock), named t0, t1, ... in the
     // order given.
@@ -74,7 +58,7 @@ protected:
         return flags;
     }
 
-    std::string assets;
+    AssetFolder assets{"orvane-tips"};
     LogRecorder log;
 };
 

@@ -20,6 +20,7 @@
 #include "Simulation/Tutorial/Scripts/TapLevel.h"
 #include "Simulation/Tutorial/TipsManager.h"
 #include "engine/base/Files.h"
+#include "support/AssetFolder.h"
 
 using Orvane::HelpArrow;
 using Orvane::LevelChapter;
@@ -61,12 +62,7 @@ class TutorialScriptsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvane-tutorial-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "lesson.xml", std::ios::binary) << LessonRoom;
-        engine::Files::SetAssetRoots({folder.string()});
+        assets.Write("lesson.xml", LessonRoom);
         Orvane::Item::InstallMaker();
         PowerUpBlock::InstallMaker();
         level = std::make_unique<Orvane::Level>("lesson.xml");
@@ -106,8 +102,6 @@ protected:
         world.fish.LyingStill.UnHook(this, &TutorialScriptsTest::CountRest);
         Orvane::ItemFactory::SetItemMaker(nullptr);
         Orvane::ItemFactory::SetPickUpMaker(nullptr);
-        engine::Files::SetAssetRoots({});
-        std::filesystem::remove_all(folder);
     }
 
     void Load(LevelChapter::ChapterName chapter, int index, bool restart = false)
@@ -159,7 +153,7 @@ protected:
     void TipRequested(std::string* name) { tipsShown.push_back(*name); }
     void ArrowAdded(Orvane::HelpArrowManager::EventData*) { ++arrowsAdded; }
 
-    std::filesystem::path folder;
+    AssetFolder assets{"orvane-tutorial"};
     FishTestWorld world;
     Orvane::GameStats stats;
     Orvane::HelpArrowManager arrows;

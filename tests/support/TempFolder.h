@@ -1,43 +1,34 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder, removed with everything in it when the object goes. It is made under the
+// system's temporary folder (or the folder given); a folder or file that cannot be made ends the
+// process with a message, since nothing that needs it can run.
 class TempFolder
 {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
+    explicit TempFolder(const std::string& name = "orvane", const std::string& under = {});
+    ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // The full path of a file in the folder.
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 
-    // Writes the bytes to a file in the folder (making subfolders) and returns its path.
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        const std::string file = *this / name;
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
+    // Writes the bytes as the whole file (making subfolders) and returns its full path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    std::string Write(const std::string& name, const void* data, std::size_t size) const;
+
+    // Removes everything in the folder, keeping the folder.
+    void Empty() const;
+
+    // The number of entries directly in the folder.
+    std::size_t Count() const;
 
     std::string path;
 };
 
-inline std::string ReadBytes(const std::string& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
+// The whole content of a file; empty when it cannot be read.
+std::string ReadBytes(const std::string& file);
