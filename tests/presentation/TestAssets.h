@@ -18,6 +18,9 @@ class TestAssets : public AssetFolder
 public:
     TestAssets() : AssetFolder("orvane-presentation") {}
 
+    std::string Path(const std::string& name) const { return *this / name; }
+    void WriteText(const std::string& name, const std::string& text) const { Write(name, text); }
+
     // A mono 16-bit 22050 Hz tone of the given length.
     void WriteWav(const std::string& name, double seconds) const
     {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,7 +324,9 @@ TEST_F(TextureManagerTest, OwnsTexturesByKey)
         EXPECT_EQ(textures.GetTexture("Atlas"), first);
         EXPECT_EQ(ChildZ(), (std::vector<int>{0, 100000})); // the refused one is gone
         EXPECT_EQ(textures.GetTexture("Missing"), nullptr);
-        EXPECT_TRUE(log.Logged("ZEP LOG: No texture :Missing"));
+        const std::vector<std::string> lines = log.TaggedTexts();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEP LOG: No texture :Missing"),
+                  lines.end());
         textures.AddTexture("Background", new Texture(device, "Atlas.png", "", -5, false, false));
     }
     EXPECT_TRUE(device->Children().empty());

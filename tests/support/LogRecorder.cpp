@@ -50,9 +50,9 @@ void LogRecorder::Clear()
 
 bool LogRecorder::Logged(const std::string& text) const
 {
-    for (const Line& line : records)
+    for (const std::string& line : lines)
     {
-        if ((line.tag + line.text).find(text) != std::string::npos)
+        if (line.find(text) != std::string::npos)
         {
             return true;
         }

@@ -34,7 +34,7 @@ public:
     // Forgets the lines kept so far.
     void Clear();
 
-    // Whether any line kept, its tag included, holds the text.
+    // Whether the text of any line kept holds the text.
     bool Logged(const std::string& text) const;
 
     // The number of lines kept of this priority or higher.
