@@ -157,6 +157,7 @@ bool GameApplication::OnLaunch()
 
     engine::Scene* menu = MainMenu::scene();
     director.RunWithScene(menu);
+    menu->Release();
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "FrontEnd/MainMenu.h"
 
+#include "FrontEnd/ChapterMenu.h"
+#include "FrontEnd/CreditsMenu.h"
 #include "FrontEnd/HostActivity.h"
+#include "FrontEnd/IntroMenu.h"
+#include "FrontEnd/LevelSelector.h"
+#include "GameScreen/OrvaneMain.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Presentation/Gui/Fader.h"
@@ -74,6 +79,17 @@ MainMenu::MainMenu()
                                        engine::Size(337 * s, 204 * s));
     toysRight->SetDesign("LevelSelect/toys_right");
 
+    levelSelector = new LevelSelector(screenSize);
+    chapterMenu = new ChapterMenu(screenSize, levelSelector);
+    chapterMenu->SetParent(root.get());
+    chapterMenu->SetVisible(false);
+    levelSelector->SetParent(root.get());
+    levelSelector->SetVisible(false);
+    creditsMenu = new CreditsMenu(screenSize);
+    creditsMenu->SetParent(root.get());
+    creditsMenu->SetVisible(false);
+    UpdateToys();
+
     quitDialog = new DialogBox(engine::Size(W, H), false);
     quitDialog->SetParent(root.get());
     quitDialog->ignoreBack = true;
@@ -89,7 +105,7 @@ MainMenu::~MainMenu()
     root.reset();
     textureManager.reset();
     audio.StopMusic();
-    KeypadManager::Instance()->KeyBackClicked.UnHook(this, &MainMenu::KeyBackClicked);
+    UnhookKeyBack();
     device->Release();
 }
 
@@ -150,11 +166,63 @@ void MainMenu::OnSceneEntered()
     {
         FadeIn();
     }
+    HookKeyBack();
+}
+
+void MainMenu::HookKeyBack()
+{
     if (!keyBackHooked)
     {
         KeypadManager::Instance()->KeyBackClicked.Hook(this, &MainMenu::KeyBackClicked);
         keyBackHooked = true;
     }
+}
+
+void MainMenu::UnhookKeyBack()
+{
+    if (keyBackHooked)
+    {
+        KeypadManager::Instance()->KeyBackClicked.UnHook(this, &MainMenu::KeyBackClicked);
+        keyBackHooked = false;
+    }
+}
+
+void MainMenu::HookPages()
+{
+    if (pagesHooked)
+    {
+        return;
+    }
+    pagesHooked = true;
+    chapterMenu->BackClicked.Hook(this, &MainMenu::BackWasClicked);
+    chapterMenu->ChapterWasSelected.Hook(this, &MainMenu::ChapterWasSelected);
+    levelSelector->LevelWasSelected.Hook(this, &MainMenu::LevelWasSelected);
+    levelSelector->BackClicked.Hook(this, &MainMenu::LevelSelectorBackClicked);
+    creditsMenu->BackClicked.Hook(this, &MainMenu::BackWasClicked);
+}
+
+void MainMenu::UnhookPages()
+{
+    if (!pagesHooked)
+    {
+        return;
+    }
+    pagesHooked = false;
+    chapterMenu->BackClicked.UnHook(this, &MainMenu::BackWasClicked);
+    chapterMenu->ChapterWasSelected.UnHook(this, &MainMenu::ChapterWasSelected);
+    levelSelector->LevelWasSelected.UnHook(this, &MainMenu::LevelWasSelected);
+    levelSelector->BackClicked.UnHook(this, &MainMenu::LevelSelectorBackClicked);
+    creditsMenu->BackClicked.UnHook(this, &MainMenu::BackWasClicked);
+}
+
+bool MainMenu::IsTitleVisible() const
+{
+    return !chapterMenu->GetVisible() && !levelSelector->GetVisible() && !creditsMenu->GetVisible();
+}
+
+void MainMenu::UpdateToys()
+{
+    toysLayer->SetVisible(!IsTitleVisible());
 }
 
 void MainMenu::Update(float dt)
@@ -201,6 +269,12 @@ void MainMenu::FadeIn()
     fader->SetDesign("rect");
     fader->FadeCompleted.Hook(this, &MainMenu::FadeInComplete);
     fader->FadeIn(0.3f);
+    HookPages();
+    if (OrvaneMain::FinishedLastLevel)
+    {
+        LevelSelectorBackClicked(nullptr);
+        chapterMenu->SetNextChapter(OrvaneMain::FinishedLastChapter);
+    }
 }
 
 void MainMenu::FadeInComplete(Gui::Fader* completed)
@@ -214,17 +288,96 @@ void MainMenu::FadeInComplete(Gui::Fader* completed)
     audio.SetMusicVolume(1.0f);
 }
 
+void MainMenu::BackWasClicked(Gui::ControlEvent*)
+{
+    chapterMenu->SetVisible(false);
+    levelSelector->SetVisible(false);
+    creditsMenu->SetVisible(false);
+    UpdateToys();
+}
+
+void MainMenu::ChapterWasSelected(LevelChapter::ChapterName* chapter)
+{
+    selectedChapter = *chapter;
+    levelSelector->Display(selectedChapter);
+    levelSelector->SetVisible(true);
+    chapterMenu->SetVisible(false);
+    UpdateToys();
+}
+
+void MainMenu::LevelSelectorBackClicked(Gui::ControlEvent*)
+{
+    levelSelector->SetVisible(false);
+    chapterMenu->SetVisible(true);
+    UpdateToys();
+}
+
+void MainMenu::LevelWasSelected(int* level)
+{
+    selectedLevel = *level;
+    fader = MakeFader();
+    fader->SetDesign("rect");
+    fader->FadeCompleted.Hook(this, &MainMenu::FaderComplete);
+    fader->FadeOut(0.3f);
+    UnhookPages();
+}
+
+void MainMenu::FaderComplete(Gui::Fader*)
+{
+    // The fader deletes itself when this returns.
+    fader = nullptr;
+    audio.StopMusic();
+    // A quit dialog opened during the fade would keep the game screen's back key blocked.
+    if (quitDialog->GetVisible())
+    {
+        quitDialog->Hide();
+    }
+    UnhookKeyBack();
+    engine::Director& director = engine::Director::Shared();
+    if (selectedLevel != 0 || selectedChapter != LevelChapter::PlayRoom)
+    {
+        engine::Scene* game = OrvaneMain::scene(selectedLevel, selectedChapter);
+        director.PushScene(game);
+        game->Release();
+        return;
+    }
+    auto* intro = new IntroMenu(menuAtlas);
+    intro->Exited.Hook(this, &MainMenu::IntroExited);
+    engine::Scene* introScene = IntroMenu::scene(intro);
+    director.PushScene(introScene);
+    introScene->Release();
+}
+
+void MainMenu::IntroExited(IntroMenu*)
+{
+    engine::Scene* game = OrvaneMain::scene(0, LevelChapter::PlayRoom);
+    engine::Director::Shared().ReplaceScene(game);
+    game->Release();
+}
+
 void MainMenu::KeyBackClicked(KeypadManager*)
 {
     Log(quitDialog->GetVisible() ? "exitMenu is visible" : "exitMenu is hidden");
-    Log("MainMenu::KeyBackClicked");
-    if (!quitDialog->GetVisible())
+    if (IsTitleVisible())
     {
-        quitDialog->Show("", "Yes", "No", "dialog_quit.png", "");
+        Log("MainMenu::KeyBackClicked");
+        if (!quitDialog->GetVisible())
+        {
+            quitDialog->Show("", "Yes", "No", "dialog_quit.png", "");
+        }
+        else
+        {
+            quitDialog->Hide();
+        }
+    }
+    else if (levelSelector->GetVisible())
+    {
+        LevelSelectorBackClicked(nullptr);
     }
     else
     {
-        quitDialog->Hide();
+        wallpapers->SetPosition(engine::Point(-screenSize.width, 0));
+        BackWasClicked(nullptr);
     }
 }
 

@@ -1,0 +1,302 @@
+#include "FrontEnd/MainMenu.h"
+#include "FrontEnd/ChapterMenu.h"
+#include "FrontEnd/CreditsMenu.h"
+#include "FrontEnd/IntroMenu.h"
+#include "FrontEnd/LevelSelector.h"
+#include "GameScreen/OrvaneMain.h"
+#include "Presentation/AudioEngine.h"
+#include "Presentation/Gui/Fader.h"
+#include "Presentation/Gui/GridList.h"
+#include "Presentation/Gui/TextureControl.h"
+#include "engine/SoundPlayer.h"
+
+#include "MainMenuScene.h"
+#include "support/LogRecorder.h"
+
+#include <functional>
+
+using Orvane::LevelChapter;
+using Orvane::OrvaneMain;
+
+namespace
+{
+
+class MainMenuTest : public MainMenuScene
+{
+protected:
+    // Which page shows: "title", "chapters", "levels" or "credits" (exactly one must).
+    std::string Page() const
+    {
+        std::vector<std::string> shown;
+        if (menu->IsTitleVisible())
+        {
+            shown.push_back("title");
+        }
+        if (menu->GetChapterMenu()->GetVisible())
+        {
+            shown.push_back("chapters");
+        }
+        if (menu->GetLevelSelector()->GetVisible())
+        {
+            shown.push_back("levels");
+        }
+        if (menu->GetCreditsMenu()->GetVisible())
+        {
+            shown.push_back("credits");
+        }
+        return shown.size() == 1 ? shown[0] : "pages shown: " + std::to_string(shown.size());
+    }
+
+    void SelectChapter(LevelChapter::ChapterName chapter)
+    {
+        menu->GetChapterMenu()->ChapterWasSelected.Invoke(&chapter);
+    }
+    void SelectLevel(int level) { menu->GetLevelSelector()->LevelWasSelected.Invoke(&level); }
+    // From the title to the chapter page, as the title's start button does.
+    void ToChapters()
+    {
+        menu->LevelSelectorBackClicked(nullptr);
+        ASSERT_EQ(Page(), "chapters");
+    }
+};
+
+TEST_F(MainMenuTest, LogoShowsUntilMoreThanThreeSecondsHaveSummed)
+{
+    ASSERT_NE(menu->GetLogo(), nullptr);
+    EXPECT_EQ(menu->GetLogo()->GetTexture(), "vontrel_logo_1024.png");
+    for (int i = 0; i < 6; ++i)
+    {
+        Frame(0.5f);
+    }
+    EXPECT_NE(menu->GetLogo(), nullptr); // 3 s exactly is not more than 3
+    EXPECT_FALSE(Orvane::PlayerData::Instance()->GetFeedViewVisible());
+    Frame(0.5f);
+    EXPECT_EQ(menu->GetLogo(), nullptr);
+    EXPECT_TRUE(Orvane::PlayerData::Instance()->GetFeedViewVisible());
+}
+
+TEST_F(MainMenuTest, TouchEndsTheLogoAtOnceAndOnlyThenDoThePagesAnswer)
+{
+    Frame(0.1f);
+    SelectChapter(LevelChapter::Kitchen);
+    EXPECT_EQ(Page(), "title");
+
+    engine::Director::Shared().InjectTouchBegan(1, engine::Point(500, 400));
+    Frame(0.0f);
+    Frame(0.0f);
+    EXPECT_EQ(menu->GetLogo(), nullptr);
+    SelectChapter(LevelChapter::Kitchen);
+    EXPECT_EQ(Page(), "levels");
+    EXPECT_EQ(menu->GetSelectedChapter(), LevelChapter::Kitchen);
+}
+
+TEST_F(MainMenuTest, NavigationAndTheBackKeyOnEveryPage)
+{
+    PastLogo();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> act;
+        std::string page;
+        bool quitDialog;
+    };
+    const auto none = [] {};
+    const std::vector<Case> cases = {
+        {"back on the title opens the quit dialog", none, [this] { BackKey(); }, "title", true},
+        {"back twice on the title closes it", none,
+         [this]
+         {
+             BackKey();
+             BackKey();
+         },
+         "title", false},
+        {"a chosen chapter shows its levels", [this] { ToChapters(); },
+         [this] { SelectChapter(LevelChapter::LivingRoom); }, "levels", false},
+        {"the chapter page's back goes to the title", [this] { ToChapters(); },
+         [this] { menu->GetChapterMenu()->BackClicked.Invoke(nullptr); }, "title", false},
+        {"back on the chapter page goes to the title", [this] { ToChapters(); },
+         [this] { BackKey(); }, "title", false},
+        {"the level page's back goes to the chapters",
+         [this]
+         {
+             ToChapters();
+             SelectChapter(LevelChapter::PlayRoom);
+         },
+         [this] { menu->GetLevelSelector()->BackClicked.Invoke(nullptr); }, "chapters", false},
+        {"back on the level page goes to the chapters",
+         [this]
+         {
+             ToChapters();
+             SelectChapter(LevelChapter::PlayRoom);
+         },
+         [this] { BackKey(); }, "chapters", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu->BackWasClicked(nullptr);
+        c.arrange();
+        c.act();
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(menu->GetQuitDialog()->GetVisible(), c.quitDialog);
+        EXPECT_EQ(menu->GetToysLayer()->GetVisible(), c.page != "title");
+        if (menu->GetQuitDialog()->GetVisible())
+        {
+            menu->GetQuitDialog()->Hide();
+        }
+    }
+}
+
+TEST_F(MainMenuTest, BackKeyFromTheChaptersPutsTheWallpapersBackAtTheFirstRoom)
+{
+    PastLogo();
+    ToChapters();
+    menu->GetWallpapers()->SetPosition(engine::Point(-3 * W, 0));
+    BackKey();
+    EXPECT_EQ(menu->GetWallpapers()->GetPosition(), engine::Point(-W, 0));
+}
+
+TEST_F(MainMenuTest, QuitDialogYesAsksTheHostToQuitAndNoClosesIt)
+{
+    PastLogo();
+    host.calls.clear();
+    LogRecorder log;
+    BackKey();
+    ASSERT_TRUE(menu->GetQuitDialog()->GetVisible());
+    EXPECT_EQ(menu->GetQuitDialog()->GetPanel()->GetTexture(), "dialog_quit.png");
+    EXPECT_TRUE(log.Logged("exitMenu is hidden"));
+    menu->GetQuitDialog()->OkButtonClicked(nullptr); // "No", the right button
+    EXPECT_FALSE(menu->GetQuitDialog()->GetVisible());
+    EXPECT_TRUE(log.Logged("MainMenu::ExitMenuCancelled"));
+    EXPECT_TRUE(host.calls.empty());
+
+    BackKey();
+    menu->GetQuitDialog()->CancelButtonClicked(nullptr); // "Yes", the left button
+    EXPECT_EQ(host.calls, std::vector<std::string>{"invokeQuit"});
+}
+
+struct LevelStart
+{
+    LevelChapter::ChapterName chapter = LevelChapter::PlayRoom;
+    int level = 0;
+    bool intro = false;
+};
+
+class MainMenuLevelStartTest : public MainMenuTest, public ::testing::WithParamInterface<LevelStart>
+{
+};
+
+TEST_P(MainMenuLevelStartTest, ChosenLevelFadesOutAndStartsThroughTheIntroOnlyForTheFirstLevel)
+{
+    const LevelStart start = GetParam();
+    PastLogo();
+    ToChapters();
+    SelectChapter(start.chapter);
+    Orvane::Audio::AudioEngine& audio = menu->GetAudio();
+    ASSERT_EQ(audio.GetMusicVolume(), 1.0f);
+    SelectLevel(start.level);
+    ASSERT_NE(menu->GetMusicFader(), nullptr);
+    Frames(0.15f);
+    EXPECT_GT(audio.GetMusicVolume(), 0.0f);
+    EXPECT_LT(audio.GetMusicVolume(), 1.0f);
+    for (int i = 0; i < 60 && engine::Director::Shared().SceneCount() == 1; ++i)
+    {
+        Frame();
+    }
+    ASSERT_EQ(engine::Director::Shared().SceneCount(), 2u);
+    // Stopped before the next scene's first frame.
+    EXPECT_FALSE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+
+    auto* intro = dynamic_cast<IntroMenu*>(RunningLayer());
+    EXPECT_EQ(intro != nullptr, start.intro);
+    if (intro != nullptr)
+    {
+        intro->Exit();
+        Frames(0.4f);
+        EXPECT_EQ(engine::Director::Shared().SceneCount(), 2u);
+    }
+    auto* game = dynamic_cast<OrvaneMain*>(RunningLayer());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(OrvaneMain::FinishedLastChapter, start.chapter);
+
+    // Back from the game: the level page again, with its music, and the back key answers.
+    engine::Director::Shared().PopScene();
+    Frames(0.4f);
+    EXPECT_EQ(RunningLayer(), menu);
+    EXPECT_EQ(Page(), "levels");
+    EXPECT_TRUE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+    EXPECT_EQ(audio.GetMusicVolume(), 1.0f);
+    BackKey();
+    EXPECT_EQ(Page(), "chapters");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MainMenuLevelStartTest,
+                         ::testing::Values(LevelStart{LevelChapter::PlayRoom, 0, true},
+                                           LevelStart{LevelChapter::PlayRoom, 1, false},
+                                           LevelStart{LevelChapter::Kitchen, 0, false}),
+                         [](const ::testing::TestParamInfo<LevelStart>& info)
+                         {
+                             return "chapter" + std::to_string(info.param.chapter) + "level" +
+                                    std::to_string(info.param.level);
+                         });
+
+TEST_F(MainMenuTest, BackKeyDuringTheFadeOutStillNavigatesButTheGameStartsWithoutTheQuitDialog)
+{
+    PastLogo();
+    ToChapters();
+    SelectChapter(LevelChapter::LivingRoom);
+    SelectLevel(1);
+    BackKey();
+    EXPECT_EQ(Page(), "chapters");
+    BackKey();
+    BackKey();
+    EXPECT_TRUE(menu->GetQuitDialog()->GetVisible());
+    Frames(0.4f);
+    ASSERT_NE(dynamic_cast<OrvaneMain*>(RunningLayer()), nullptr);
+    EXPECT_FALSE(menu->GetQuitDialog()->GetVisible());
+    EXPECT_FALSE(Orvane::DialogBox::IsVisible);
+    EXPECT_EQ(menu->GetSelectedLevel(), 1);
+}
+
+TEST_F(MainMenuTest, AfterTheLastLevelOfAChapterTheChapterPageOpensOnTheNextChapter)
+{
+    PastLogo();
+    ToChapters();
+    SelectChapter(LevelChapter::Kitchen);
+    SelectLevel(1);
+    Frames(0.4f);
+    ASSERT_NE(dynamic_cast<OrvaneMain*>(RunningLayer()), nullptr);
+    OrvaneMain::FinishedLastLevel = true;
+    engine::Director::Shared().PopScene();
+    Frames(2.0f);
+    EXPECT_EQ(Page(), "chapters");
+    // The kitchen is the third chapter page; after it comes the support page.
+    EXPECT_EQ(menu->GetChapterMenu()->GetGrid()->GetActiveScreen(), 3);
+}
+
+TEST_F(MainMenuTest, LevelChosenDuringTheFadeInFadesTheMusicOut)
+{
+    PastLogo();
+    ToChapters();
+    SelectChapter(LevelChapter::Kitchen);
+    SelectLevel(0);
+    Frames(0.4f);
+    engine::Director::Shared().PopScene();
+    Frame();
+    Orvane::Audio::AudioEngine& audio = menu->GetAudio();
+    EXPECT_LT(audio.GetMusicVolume(), 0.5f);
+    SelectLevel(1); // while the return's fade-in runs
+    Frames(0.2f);
+    EXPECT_LT(audio.GetMusicVolume(), 1.0f);
+}
+
+TEST_F(MainMenuTest, EveryFrameAgesTheSoundThrottle)
+{
+    ASSERT_TRUE(Orvane::Audio::AudioEngine::CanPlay("Button.ogg"));
+    EXPECT_FALSE(Orvane::Audio::AudioEngine::CanPlay("Button.ogg"));
+    Frames(0.3f);
+    EXPECT_TRUE(Orvane::Audio::AudioEngine::CanPlay("Button.ogg"));
+}
+
+} // namespace
