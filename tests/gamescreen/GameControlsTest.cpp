@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "GameScreen/GameControls.h"
+#include "GameScreen/Menus/InGameMenu.h"
+#include "Presentation/AudioEngine.h"
+#include "Presentation/Gui/DialogBox.h"
+#include "Presentation/Gui/OpacityButton.h"
 
 #include "gamescreen/ControlsScene.h"
+#include "gamescreen/HudScene.h"
 
 using engine::Point;
 using Lines = std::vector<std::string>;
@@ -375,6 +380,105 @@ TEST(GameControlsTest, ZoomIsClampedAndChangesAreRaised)
     EXPECT_FLOAT_EQ(s.controls->GetZoom(), 5.0f);
     s.controls->SetZoom(20.0f);
     EXPECT_FLOAT_EQ(s.controls->GetZoom(), 40.0f);
+}
+
+// What the game screen does with the zoom button: the zoom-out runs while it is held.
+class ZoomReaction
+{
+public:
+    ZoomReaction(Orvane::LevelZoomer* zoomer, Orvane::Rendering::Camera* camera)
+        : zoomer(zoomer), camera(camera)
+    {
+    }
+    void Started(Orvane::InGameMenu*)
+    {
+        zoomer->Begin(
+            1.0f, 10000.0f,
+            camera->TransformViewToWorld(Point(HudScene::Width / 2, HudScene::Height / 2), true));
+    }
+    void Ended(Orvane::InGameMenu*) { zoomer->StopCenter(); }
+
+private:
+    Orvane::LevelZoomer* zoomer = nullptr;
+    Orvane::Rendering::Camera* camera = nullptr;
+};
+
+// In the game's own GUI the controls are the root's last child, so the zoom button hears a
+// touch first: the zoom-out has begun by the time the controls see that same touch, which then
+// neither drags nor aims, nor does any other finger until the view is back.
+TEST(GameControlsTest, TouchOnTheZoomButtonReachesTheControlsOnlyAfterTheZoomBegan)
+{
+    Orvane::Audio::AudioEngine::musicEnabled = true;
+    FishTestWorld world;
+    world.Settle();
+    Orvane::Rendering::Camera camera{Point(HudScene::Width, HudScene::Height)};
+    camera.SetZoomLimits(1.0f, Zoom);
+    camera.SetZoom(Zoom);
+    camera.ResetSmoothness();
+    const b2Vec2 fishAt = world.fish.GetPosition();
+    camera.Center(Point(fishAt.x, fishAt.y));
+    camera.ResetSmoothness();
+    camera.SetAllowedToScroll(true);
+    Orvane::GameStats stats;
+    stats.Reset(5, nullptr, nullptr);
+    Orvane::LevelZoomer zoomer;
+    ZoomReaction reaction(&zoomer, &camera);
+    Lines events;
+    {
+        HudScene gui;
+        Orvane::InGameMenu menu(engine::Size(HudScene::Width, HudScene::Height), gui.textures.get(),
+                                &stats);
+        menu.ZoomStarted.Hook(&reaction, &ZoomReaction::Started);
+        menu.ZoomEnded.Hook(&reaction, &ZoomReaction::Ended);
+        auto* controls = new Orvane::GameControls(
+            &world.fish, &camera, &stats, engine::Size(HudScene::Width, HudScene::Height), &zoomer);
+        controls->SetMaxZoom(Zoom);
+        controls->SetMinZoom(5.0f);
+        controls->SetZoom(Zoom);
+        controls->SetParent(menu.GetTextParent());
+        struct Names
+        {
+            Lines* events;
+            void Pull(Orvane::GameControls*) { events->push_back("PullStarted"); }
+            void Camera(Orvane::GameControls*) { events->push_back("CameraStarted"); }
+        } names{&events};
+        controls->PullStarted.Hook(&names, &Names::Pull);
+        controls->CameraStarted.Hook(&names, &Names::Camera);
+        gui.onFrame = [&](float dt)
+        {
+            menu.Update(dt);
+            if (zoomer.IsZooming())
+            {
+                zoomer.Update(dt);
+            }
+            world.Frame();
+        };
+        gui.onBegan = [&menu](const engine::TouchSet& t) { menu.TouchesBegan(t); };
+        gui.onEnded = [&menu](const engine::TouchSet& t) { menu.TouchesEnded(t); };
+        gui.Frames(30);
+
+        const Orvane::Gui::Control* button = menu.GetZoomButton();
+        const Point zoomAt = button->GetGlobalPosition() +
+                             Point(button->GetSize().width / 2, button->GetSize().height / 2);
+        const Point fish = camera.TransformPoint(Point(fishAt.x, fishAt.y));
+        gui.Press(0, zoomAt);
+        EXPECT_TRUE(zoomer.IsZooming());
+        EXPECT_FALSE(controls->IsDragging());
+        gui.Press(1, fish);
+        EXPECT_FALSE(controls->IsAiming());
+        EXPECT_TRUE(events.empty());
+
+        gui.Release(1, fish);
+        gui.Release(0, zoomAt);
+        gui.Frames(40);
+        EXPECT_FALSE(zoomer.IsZooming());
+        // The view is back: the fish can be pulled again.
+        gui.Press(2, fish);
+        EXPECT_TRUE(controls->IsAiming());
+        EXPECT_EQ(events, Lines({"PullStarted"}));
+        gui.Release(2, fish);
+    }
+    Orvane::DialogBox::IsVisible = false;
 }
 
 } // namespace
