@@ -20,6 +20,7 @@
 #include "WorldView/Interface/PointVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
 #include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
+#include "WorldView/Tutorial/HelpArrowVisualizer.h"
 
 #include "engine/Director.h"
 #include "engine/PixelImage.h"
@@ -83,12 +84,15 @@ public:
         Orvane::Rendering::PointVisualizer::TextFont = &font;
         Orvane::Rendering::TrajectoryVisualizer::ScreenSize = screen;
         Orvane::Rendering::PowerUpBlockTailVisualizer::ScreenSize = screen;
+        Orvane::Rendering::HelpArrowVisualizer::ScreenSize = screen;
+        Orvane::Rendering::HelpArrowVisualizer::TextParent = textLayer;
     }
 
     ~OverlayTestScene()
     {
         Orvane::Rendering::PointVisualizer::TextParent = nullptr;
         Orvane::Rendering::PointVisualizer::TextFont = nullptr;
+        Orvane::Rendering::HelpArrowVisualizer::TextParent = nullptr;
         guiRenderer.reset();
         root.reset();
         Orvane::Rendering::ParticleManager* world = Orvane::Rendering::ParticleManager::Instance();
@@ -186,6 +190,20 @@ public:
         EXPECT_EQ(visible.size(), 1u) << name;
         return visible.size() == 1 ? visible[0] : nullptr;
     }
+    // The quads the normal batch drew in the last frame, in drawing order.
+    std::vector<engine::Quad> DrawnQuads() const
+    {
+        std::vector<engine::Quad> quads;
+        for (const engine::RenderGroup* group :
+             engine::Director::Shared().LastRenderList().GroupsFrom(Batch()))
+        {
+            quads.insert(quads.end(), group->quads.begin(), group->quads.end());
+        }
+        return quads;
+    }
+    // The atlas image's side in pixels.
+    static constexpr float AtlasSide = 512.0f;
+
     int VisibleCount() const
     {
         int count = 0;
@@ -265,7 +283,7 @@ private:
     // white.
     void WriteAtlas()
     {
-        constexpr int Side = 512;
+        constexpr int Side = static_cast<int>(AtlasSide);
         engine::PixelImage image;
         image.width = Side;
         image.height = Side;
