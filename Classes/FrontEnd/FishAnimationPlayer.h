@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "FrontEnd/FishAnimation.h"
 
 #include <map>
 #include <memory>
@@ -12,8 +13,6 @@ namespace Gui
 {
 class Control;
 } // namespace Gui
-
-class FishAnimation;
 
 // Plays one of its named key-frame animations at a time on a control the caller passes to each
 // Update, advancing by the caller's time step. When the time passes the animation's duration
