@@ -23,6 +23,7 @@
 #include "Simulation/Progress/PlayerData.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/RenderList.h"
 #include "engine/Scene.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -30,6 +31,8 @@
 
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +192,38 @@ public:
     }
 
     bool debugLog = engine::Log::IsDebugEnabled();
+    // The quads of the last frame whose corners span the box (within a point).
+    static int QuadsSpanning(engine::Point lowerLeft, engine::Point upperRight)
+    {
+        int count = 0;
+        for (const engine::RenderGroup& group :
+             engine::Director::Shared().LastRenderList().Groups())
+        {
+            for (const engine::Quad& quad : group.quads)
+            {
+                engine::Point low = group.ViewCorner(quad, 0);
+                engine::Point high = low;
+                for (int i = 1; i < 4; ++i)
+                {
+                    const engine::Point c = group.ViewCorner(quad, i);
+                    low = engine::Point(std::min(low.x, c.x), std::min(low.y, c.y));
+                    high = engine::Point(std::max(high.x, c.x), std::max(high.y, c.y));
+                }
+                if (std::fabs(low.x - lowerLeft.x) < 1 && std::fabs(low.y - lowerLeft.y) < 1 &&
+                    std::fabs(high.x - upperRight.x) < 1 && std::fabs(high.y - upperRight.y) < 1)
+                {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+    static std::size_t QuadCount()
+    {
+        return engine::Director::Shared().LastRenderList().QuadCount();
+    }
+
     TempFolder assets;
     TempFolder data;
     std::unique_ptr<engine::UserDefaults> store;

@@ -356,6 +356,34 @@ TEST_F(FrontMenuTest, TheFishReachesAfterSixSecondsOfIdlingAndEveryTwoToNineAfte
     EXPECT_EQ(page->GetReachTimer(), next);
 }
 
+TEST_F(FrontMenuTest, APushJustAsTheReachIsDueIsNotCutShort)
+{
+    StartAndSettle();
+    const float step = 1.0f / 60.0f;
+    for (int i = 0; i < 600 && page->GetReachTimer() > step; ++i)
+    {
+        gui.Frame(step);
+    }
+    // The finger goes down, the timer runs out in the next frame, the tap lands in the one after.
+    const Point fish = FishCentre();
+    gui.Press(0, fish);
+    gui.Frame(step);
+    ASSERT_LE(page->GetReachTimer(), 0.0f);
+    ASSERT_EQ(Player().AnimationPlaying(), "Idle");
+    gui.Release(0, fish);
+    EXPECT_EQ(Player().AnimationPlaying(), "Push");
+    gui.Frame(step);
+    EXPECT_EQ(Player().AnimationPlaying(), "Push");
+    // The reach comes once the fish idles again.
+    for (int i = 0; i < 300 && Player().AnimationPlaying() == "Push"; ++i)
+    {
+        gui.Frame(step);
+    }
+    EXPECT_EQ(Player().AnimationPlaying(), "Idle");
+    gui.Frame(step);
+    EXPECT_EQ(Player().AnimationPlaying(), "Reach");
+}
+
 TEST_F(FrontMenuTest, ButtonsAskTheMainMenuAndTheHost)
 {
     PlayerData::Instance()->GameCircleAvailable();
@@ -472,6 +500,35 @@ TEST_F(FrontMenuTest, WhileTheQuitDialogIsOpenNothingMovesOrReactsAndAfterwardsA
     EXPECT_FALSE(page->IsTitleAnimating());
     gui.Tap(FrontEndScene::CentreOf(page->GetStartButton()));
     EXPECT_EQ(requests.calls, std::vector<std::string>({"start"}));
+}
+
+// The bowl's glass covers the bowl: centred at (311.4 s, 149.9 s), 322.8 s x 199.8 s.
+int GlassQuads()
+{
+    return FrontEndScene::QuadsSpanning(Point(150 * S, 50 * S), Point(472.8f * S, 249.8f * S));
+}
+
+TEST_F(FrontMenuTest, TheBowlIsDrawnFromTheFirstVisitAndGoesWithThePage)
+{
+    EXPECT_GE(GlassQuads(), 1);
+    page->SetVisible(false);
+    gui.Frame();
+    EXPECT_EQ(GlassQuads(), 0);
+    page->SetVisible(true);
+    gui.Frame();
+    EXPECT_GE(GlassQuads(), 1);
+}
+
+TEST_F(FrontMenuTest, TappingTheBowlSplashesForHalfASecond)
+{
+    gui.Frame();
+    const std::size_t before = FrontEndScene::QuadCount();
+    gui.Tap(FrontEndScene::CentreOf(page->GetBowlHitArea()));
+    gui.Frame();
+    EXPECT_EQ(requests.calls, std::vector<std::string>({"splash"}));
+    EXPECT_EQ(FrontEndScene::QuadCount(), before + 1);
+    gui.Frames(31);
+    EXPECT_EQ(FrontEndScene::QuadCount(), before);
 }
 
 TEST_F(FrontMenuTest, TheFeedViewFollowsThePageBeingShown)
