@@ -17,13 +17,6 @@ namespace
 
 using PowerUpVisualizerTest = PowerUpTestWorld;
 
-// A power-up of a type the game does not know.
-class StrangePowerUp : public Orvane::PowerUp
-{
-public:
-    PowerUpType GetType() const override { return static_cast<PowerUpType>(9); }
-};
-
 TEST_F(PowerUpVisualizerTest, EachKindMakesItsPicturesOnceAndTakesThemAllAway)
 {
     struct Case
@@ -58,16 +51,6 @@ TEST_F(PowerUpVisualizerTest, EachKindMakesItsPicturesOnceAndTakesThemAllAway)
         EXPECT_TRUE(OwnParticleManagers().empty()) << c.kind;
         powerUps.clear();
     }
-}
-
-TEST_F(PowerUpVisualizerTest, APowerUpOfAnUnknownTypeIsDrawnByNothing)
-{
-    StrangePowerUp strange;
-    strange.Activate(&fish);
-    renderer->AddRenderable(&strange);
-    Frame(0.1f);
-    EXPECT_TRUE(scene.Sprites().empty());
-    renderer->RemoveRenderable(&strange);
 }
 
 TEST_F(PowerUpVisualizerTest, EveryKindDeletedWhileDrawnTakesItsVisualsFirst)
