@@ -48,7 +48,7 @@ struct ParticleDescription
     // Reads a description from the file's bytes. False, with `error` saying why, when the text
     // does not parse, has no top-level dict, lacks a required key, has a value of the wrong
     // form, maxParticles outside 1..10000, or a negative life or emission rate.
-    static bool Parse(const char* data, std::size_t length, ParticleDescription& description,
+    [[nodiscard]] static bool Parse(const char* data, std::size_t length, ParticleDescription& description,
                       std::string& error);
 
     bool IsContinuous() const { return duration < 0.0f; }

@@ -29,13 +29,13 @@ class ParticleSystemQuad : public Node
 {
 public:
     // A running system from the description asset; null (logged) when it cannot be read.
-    static ParticleSystemQuad* Create(const std::string& file);
+    [[nodiscard]] static ParticleSystemQuad* Create(const std::string& file);
 
     // Reads the description asset and starts the emitter. False when the file is missing or
     // the description is refused: one log line names the file and the reason.
-    bool InitWithFile(const std::string& file);
+    [[nodiscard]] bool InitWithFile(const std::string& file);
     // The same from a description in memory; `source` names it in the log.
-    bool InitWithData(const char* data, std::size_t length, const std::string& source);
+    [[nodiscard]] bool InitWithData(const char* data, std::size_t length, const std::string& source);
 
     // Advances emitter and particles by dt seconds (a negative or non-finite dt counts as 0).
     void Update(float dt);

@@ -16,8 +16,8 @@ struct PixelImage
     std::vector<uint8_t> rgba; // width * height * 4 bytes
 
     // Decodes a PNG (or any image SDL2_image reads). False, with `error` set, on failure.
-    static bool LoadPng(const std::string& path, PixelImage& image, std::string& error);
-    bool SavePng(const std::string& path) const;
+    [[nodiscard]] static bool LoadPng(const std::string& path, PixelImage& image, std::string& error);
+    [[nodiscard]] bool SavePng(const std::string& path) const;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y), y from the top, as 0xRRGGBBAA.

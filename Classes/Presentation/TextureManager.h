@@ -28,7 +28,7 @@ public:
     // already, under this key or another, stays under its first key only; null is not taken.
     void AddTexture(const char* key, Texture* texture);
     // The texture under key, or null (logged).
-    Texture* GetTexture(const char* key) const;
+    [[nodiscard]] Texture* GetTexture(const char* key) const;
 
     void Resume();
     void OnResume(TextureManager* ignored);

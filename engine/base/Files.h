@@ -20,10 +20,10 @@ public:
     static std::string FullPath(const std::string& name);
 
     // The whole file; empty when it is missing, unreadable or not a regular file.
-    static std::vector<unsigned char> Read(const std::string& fullPath);
+    [[nodiscard]] static std::vector<unsigned char> Read(const std::string& fullPath);
 
     // Read(FullPath(name)).
-    static std::vector<unsigned char> ReadAsset(const std::string& name);
+    [[nodiscard]] static std::vector<unsigned char> ReadAsset(const std::string& name);
 
     // True when the name stays inside the asset folders.
     static bool IsSafeName(const std::string& name);

@@ -490,7 +490,8 @@ void UserDefaults::FlushShared()
 {
     if (SharedStore() != nullptr)
     {
-        SharedStore()->Flush();
+        // A failure is logged by Flush and leaves the store dirty, so the next flush tries again.
+        static_cast<void>(SharedStore()->Flush());
     }
 }
 

@@ -40,7 +40,7 @@ public:
     bool IsDirty() const { return dirty_; }
     // Writes the store when it is dirty; true when the file holds every value afterwards.
     // On failure the store stays dirty and the old file is untouched.
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
     const std::string& FilePath() const { return path_; }
 

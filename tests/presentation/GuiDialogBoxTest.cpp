@@ -48,7 +48,7 @@ protected:
         engine::PixelImage image;
         image.width = image.height = 4;
         image.rgba.assign(64, 255);
-        image.SavePng(gui.assets / "dialog_quit.png");
+        EXPECT_TRUE(image.SavePng(gui.assets / "dialog_quit.png"));
         menu = new Control(gui.root.get(), Point(0, 0), Size(1024, 768));
         button = new OpacityButton(menu, Point(0, 0), Size(100, 100));
         button->Click.Hook(&choices, &Choices::Clicked);

@@ -22,6 +22,8 @@
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -181,7 +183,7 @@ private:
         fill(0, 32, 20, 20, 0xFFFFFFFFu);  // "a"
         fill(20, 32, 20, 30, 0xFFFFFFFFu); // "b"
         fill(40, 32, 10, 10, 0xFFFFFFFFu); // byte 233
-        image.SavePng(assets / "Atlas.png");
+        EXPECT_TRUE(image.SavePng(assets / "Atlas.png"));
         assets.Write("Coords.xml", R"(<TextureAtlas>
   <Image name="Red" position="0,0" size="32,32"/>
   <Image name="Blue" position="32,0" size="32,32"/>

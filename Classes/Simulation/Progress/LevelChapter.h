@@ -51,7 +51,7 @@ public:
     void UpdateFromFolder(const std::string& listFile);
 
     // Null for an index outside the list.
-    LevelInfo* GetLevel(int index) const;
+    [[nodiscard]] LevelInfo* GetLevel(int index) const;
     int GetMaxLevels() const { return LevelCount(); }
     int LevelCount() const { return static_cast<int>(levels.size()); }
     ChapterName GetName() const { return name; }

@@ -34,7 +34,7 @@ public:
     // "LivingRoom" at 30 stars and "Kitchen" at 55, each then filled from its level list.
     void AddGameChapters();
     // Null when no chapter was added under the name.
-    LevelChapter* GetChapter(LevelChapter::ChapterName name) const;
+    [[nodiscard]] LevelChapter* GetChapter(LevelChapter::ChapterName name) const;
     // The chapters in name order; they stay owned by the manager.
     std::map<LevelChapter::ChapterName, LevelChapter*> GetChapters() const;
 
