@@ -69,11 +69,6 @@ void HostBridge::OnLoad(JavaVM* vm)
     }
 }
 
-JavaVM* HostBridge::VirtualMachine()
-{
-    return javaVM;
-}
-
 HostBridge& HostBridge::Shared()
 {
     static HostBridge bridge;

@@ -25,7 +25,6 @@ public:
     // Keeps the JVM (never cleared) and tries to find the host class while the loading class
     // loader is at hand. With a null vm every request fails its environment lookup.
     static void OnLoad(JavaVM* vm);
-    static JavaVM* VirtualMachine();
     // The bridge as the installed host of the game.
     static HostBridge& Shared();
 
