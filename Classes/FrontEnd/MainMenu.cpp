@@ -2,6 +2,7 @@
 
 #include "FrontEnd/ChapterMenu.h"
 #include "FrontEnd/CreditsMenu.h"
+#include "FrontEnd/FrontMenu.h"
 #include "FrontEnd/HostActivity.h"
 #include "FrontEnd/IntroMenu.h"
 #include "FrontEnd/LevelSelector.h"
@@ -79,6 +80,10 @@ MainMenu::MainMenu()
                                        engine::Size(337 * s, 204 * s));
     toysRight->SetDesign("LevelSelect/toys_right");
 
+    frontMenu = new FrontMenu(screenSize, textureManager.get());
+    frontMenu->SetParent(root.get());
+    frontMenu->VisibleChanged.Hook(this, &MainMenu::FrontMenuVisibleChanged);
+    FrontMenuVisibleChanged(frontMenu);
     levelSelector = new LevelSelector(screenSize);
     chapterMenu = new ChapterMenu(screenSize, levelSelector);
     chapterMenu->SetParent(root.get());
@@ -88,7 +93,6 @@ MainMenu::MainMenu()
     creditsMenu = new CreditsMenu(screenSize);
     creditsMenu->SetParent(root.get());
     creditsMenu->SetVisible(false);
-    UpdateToys();
 
     quitDialog = new DialogBox(engine::Size(W, H), false);
     quitDialog->SetParent(root.get());
@@ -194,6 +198,8 @@ void MainMenu::HookPages()
         return;
     }
     pagesHooked = true;
+    frontMenu->StartClicked.Hook(this, &MainMenu::StartWasClicked);
+    frontMenu->CreditsClicked.Hook(this, &MainMenu::CreditsClicked);
     chapterMenu->BackClicked.Hook(this, &MainMenu::BackWasClicked);
     chapterMenu->ChapterWasSelected.Hook(this, &MainMenu::ChapterWasSelected);
     levelSelector->LevelWasSelected.Hook(this, &MainMenu::LevelWasSelected);
@@ -208,6 +214,8 @@ void MainMenu::UnhookPages()
         return;
     }
     pagesHooked = false;
+    frontMenu->StartClicked.UnHook(this, &MainMenu::StartWasClicked);
+    frontMenu->CreditsClicked.UnHook(this, &MainMenu::CreditsClicked);
     chapterMenu->BackClicked.UnHook(this, &MainMenu::BackWasClicked);
     chapterMenu->ChapterWasSelected.UnHook(this, &MainMenu::ChapterWasSelected);
     levelSelector->LevelWasSelected.UnHook(this, &MainMenu::LevelWasSelected);
@@ -215,14 +223,22 @@ void MainMenu::UnhookPages()
     creditsMenu->BackClicked.UnHook(this, &MainMenu::BackWasClicked);
 }
 
-bool MainMenu::IsTitleVisible() const
+void MainMenu::FrontMenuVisibleChanged(Gui::Control*)
 {
-    return !chapterMenu->GetVisible() && !levelSelector->GetVisible() && !creditsMenu->GetVisible();
+    toysLayer->SetVisible(!frontMenu->GetVisible());
 }
 
-void MainMenu::UpdateToys()
+void MainMenu::ShowQuitDialog(bool shown)
 {
-    toysLayer->SetVisible(!IsTitleVisible());
+    if (shown)
+    {
+        quitDialog->Show("", "Yes", "No", "dialog_quit.png", "");
+    }
+    else
+    {
+        quitDialog->Hide();
+    }
+    frontMenu->quitDialogShown = quitDialog->GetVisible();
 }
 
 void MainMenu::Update(float dt)
@@ -257,6 +273,7 @@ void MainMenu::ShowLogoLoop(Gui::ControlEvent* e)
     root->Updated.UnHook(this, &MainMenu::ShowLogoLoop);
     delete logo;
     logo = nullptr;
+    frontMenu->StartAnim();
     FadeIn();
     PlayerData::Instance()->SetFeedViewVisible(true);
 }
@@ -288,12 +305,25 @@ void MainMenu::FadeInComplete(Gui::Fader* completed)
     audio.SetMusicVolume(1.0f);
 }
 
+void MainMenu::StartWasClicked(FrontMenu*)
+{
+    chapterMenu->SetVisible(true);
+    frontMenu->SetVisible(false);
+}
+
+void MainMenu::CreditsClicked(FrontMenu*)
+{
+    frontMenu->SetVisible(false);
+    creditsMenu->SetVisible(true);
+}
+
 void MainMenu::BackWasClicked(Gui::ControlEvent*)
 {
+    frontMenu->SetVisible(true);
+    frontMenu->StartAnim();
     chapterMenu->SetVisible(false);
     levelSelector->SetVisible(false);
     creditsMenu->SetVisible(false);
-    UpdateToys();
 }
 
 void MainMenu::ChapterWasSelected(LevelChapter::ChapterName* chapter)
@@ -302,14 +332,12 @@ void MainMenu::ChapterWasSelected(LevelChapter::ChapterName* chapter)
     levelSelector->Display(selectedChapter);
     levelSelector->SetVisible(true);
     chapterMenu->SetVisible(false);
-    UpdateToys();
 }
 
 void MainMenu::LevelSelectorBackClicked(Gui::ControlEvent*)
 {
     levelSelector->SetVisible(false);
     chapterMenu->SetVisible(true);
-    UpdateToys();
 }
 
 void MainMenu::LevelWasSelected(int* level)
@@ -330,7 +358,7 @@ void MainMenu::FaderComplete(Gui::Fader*)
     // A quit dialog opened during the fade would keep the game screen's back key blocked.
     if (quitDialog->GetVisible())
     {
-        quitDialog->Hide();
+        ShowQuitDialog(false);
     }
     UnhookKeyBack();
     engine::Director& director = engine::Director::Shared();
@@ -358,17 +386,10 @@ void MainMenu::IntroExited(IntroMenu*)
 void MainMenu::KeyBackClicked(KeypadManager*)
 {
     Log(quitDialog->GetVisible() ? "exitMenu is visible" : "exitMenu is hidden");
-    if (IsTitleVisible())
+    if (frontMenu->GetVisible())
     {
         Log("MainMenu::KeyBackClicked");
-        if (!quitDialog->GetVisible())
-        {
-            quitDialog->Show("", "Yes", "No", "dialog_quit.png", "");
-        }
-        else
-        {
-            quitDialog->Hide();
-        }
+        ShowQuitDialog(!quitDialog->GetVisible());
     }
     else if (levelSelector->GetVisible())
     {
@@ -383,11 +404,13 @@ void MainMenu::KeyBackClicked(KeypadManager*)
 
 void MainMenu::ExitMenuCancelled(DialogBox*)
 {
-    quitDialog->Hide();
+    ShowQuitDialog(false);
     Log("MainMenu::ExitMenuCancelled");
 }
 
 void MainMenu::ExitMenuExited(DialogBox*)
 {
+    // The dialog hid itself: the title page answers again even if the host keeps the game.
+    frontMenu->quitDialogShown = false;
     HostActivity::Installed().invokeQuit();
 }

@@ -20,6 +20,7 @@ namespace Orvane
 class ChapterMenu;
 class CreditsMenu;
 class DialogBox;
+class FrontMenu;
 class LevelSelector;
 namespace Gui
 {
@@ -66,6 +67,8 @@ public:
     void FadeInComplete(Orvane::Gui::Fader* completed);
 
     // Navigation; the page events' payloads are not used, so the menu may pass null.
+    void StartWasClicked(Orvane::FrontMenu* page);
+    void CreditsClicked(Orvane::FrontMenu* page);
     void BackWasClicked(Orvane::Gui::ControlEvent* e);
     void ChapterWasSelected(Orvane::LevelChapter::ChapterName* chapter);
     void LevelSelectorBackClicked(Orvane::Gui::ControlEvent* e);
@@ -76,10 +79,10 @@ public:
     void ExitMenuCancelled(Orvane::DialogBox* dialog);
     void ExitMenuExited(Orvane::DialogBox* dialog);
 
-    // The title page shows when no other page does.
-    bool IsTitleVisible() const;
+    void FrontMenuVisibleChanged(Orvane::Gui::Control* page);
 
     Orvane::Gui::GuiSystem* GetRoot() const { return root.get(); }
+    Orvane::FrontMenu* GetFrontMenu() const { return frontMenu; }
     Orvane::ChapterMenu* GetChapterMenu() const { return chapterMenu; }
     Orvane::LevelSelector* GetLevelSelector() const { return levelSelector; }
     Orvane::CreditsMenu* GetCreditsMenu() const { return creditsMenu; }
@@ -100,8 +103,8 @@ private:
     void UnhookPages();
     void HookKeyBack();
     void UnhookKeyBack();
-    // The toys under the floor show exactly while the title page does not.
-    void UpdateToys();
+    // The quit dialog shown or hidden, and the title page told.
+    void ShowQuitDialog(bool shown);
 
     engine::Size screenSize;
     Orvane::Audio::AudioEngine audio;
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<Orvane::Gui::GuiSystem> root;
     Orvane::Gui::Control* wallpapers = nullptr;
     Orvane::Gui::Control* toysLayer = nullptr;
+    Orvane::FrontMenu* frontMenu = nullptr;
     Orvane::ChapterMenu* chapterMenu = nullptr;
     Orvane::LevelSelector* levelSelector = nullptr;
     Orvane::CreditsMenu* creditsMenu = nullptr;

@@ -1,12 +1,14 @@
 #include "FrontEnd/MainMenu.h"
 #include "FrontEnd/ChapterMenu.h"
 #include "FrontEnd/CreditsMenu.h"
+#include "FrontEnd/FrontMenu.h"
 #include "FrontEnd/IntroMenu.h"
 #include "FrontEnd/LevelSelector.h"
 #include "GameScreen/OrvaneMain.h"
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Gui/Fader.h"
 #include "Presentation/Gui/GridList.h"
+#include "Presentation/Gui/OpacityButton.h"
 #include "Presentation/Gui/TextureControl.h"
 #include "engine/SoundPlayer.h"
 
@@ -28,7 +30,7 @@ protected:
     std::string Page() const
     {
         std::vector<std::string> shown;
-        if (menu->IsTitleVisible())
+        if (menu->GetFrontMenu()->GetVisible())
         {
             shown.push_back("title");
         }
@@ -52,11 +54,29 @@ protected:
         menu->GetChapterMenu()->ChapterWasSelected.Invoke(&chapter);
     }
     void SelectLevel(int level) { menu->GetLevelSelector()->LevelWasSelected.Invoke(&level); }
-    // From the title to the chapter page, as the title's start button does.
+    // A tap on the middle of a control, through the director.
+    void Tap(const Orvane::Gui::Control* c)
+    {
+        const engine::Point p = c->GetGlobalPosition();
+        const engine::Size size = c->GetSize();
+        const engine::Point a = c->GetAnchor();
+        const engine::Point view(p.x + size.width * (0.5f - a.x),
+                                 H - (p.y + size.height * (0.5f - a.y)));
+        engine::Director::Shared().InjectTouchBegan(0, view);
+        Frame(0.0f);
+        engine::Director::Shared().InjectTouchEnded(0, view);
+        Frame(0.0f);
+    }
+    // From the title to the chapter page with the title's start button.
     void ToChapters()
     {
-        menu->LevelSelectorBackClicked(nullptr);
+        Tap(menu->GetFrontMenu()->GetStartButton());
         ASSERT_EQ(Page(), "chapters");
+    }
+    void ToCredits()
+    {
+        Tap(menu->GetFrontMenu()->GetInfoButton());
+        ASSERT_EQ(Page(), "credits");
     }
 };
 
@@ -78,6 +98,9 @@ TEST_F(MainMenuTest, LogoShowsUntilMoreThanThreeSecondsHaveSummed)
 TEST_F(MainMenuTest, TouchEndsTheLogoAtOnceAndOnlyThenDoThePagesAnswer)
 {
     Frame(0.1f);
+    Orvane::FrontMenu* title = menu->GetFrontMenu();
+    title->StartClicked.Invoke(title);
+    EXPECT_EQ(Page(), "title");
     SelectChapter(LevelChapter::Kitchen);
     EXPECT_EQ(Page(), "title");
 
@@ -85,6 +108,9 @@ TEST_F(MainMenuTest, TouchEndsTheLogoAtOnceAndOnlyThenDoThePagesAnswer)
     Frame(0.0f);
     Frame(0.0f);
     EXPECT_EQ(menu->GetLogo(), nullptr);
+    EXPECT_TRUE(title->IsTitleAnimating());
+    title->StartClicked.Invoke(title);
+    EXPECT_EQ(Page(), "chapters");
     SelectChapter(LevelChapter::Kitchen);
     EXPECT_EQ(Page(), "levels");
     EXPECT_EQ(menu->GetSelectedChapter(), LevelChapter::Kitchen);
@@ -110,6 +136,12 @@ TEST_F(MainMenuTest, NavigationAndTheBackKeyOnEveryPage)
              BackKey();
              BackKey();
          },
+         "title", false},
+        {"the title's start shows the chapters", none, [this] { ToChapters(); }, "chapters", false},
+        {"the title's info shows the credits", none, [this] { ToCredits(); }, "credits", false},
+        {"the credits' back goes to the title", [this] { ToCredits(); },
+         [this] { menu->GetCreditsMenu()->BackClicked.Invoke(nullptr); }, "title", false},
+        {"back on the credits goes to the title", [this] { ToCredits(); }, [this] { BackKey(); },
          "title", false},
         {"a chosen chapter shows its levels", [this] { ToChapters(); },
          [this] { SelectChapter(LevelChapter::LivingRoom); }, "levels", false},
@@ -141,6 +173,7 @@ TEST_F(MainMenuTest, NavigationAndTheBackKeyOnEveryPage)
         EXPECT_EQ(Page(), c.page);
         EXPECT_EQ(menu->GetQuitDialog()->GetVisible(), c.quitDialog);
         EXPECT_EQ(menu->GetToysLayer()->GetVisible(), c.page != "title");
+        EXPECT_EQ(menu->GetFrontMenu()->quitDialogShown, c.quitDialog);
         if (menu->GetQuitDialog()->GetVisible())
         {
             menu->GetQuitDialog()->Hide();
@@ -171,9 +204,15 @@ TEST_F(MainMenuTest, QuitDialogYesAsksTheHostToQuitAndNoClosesIt)
     EXPECT_TRUE(log.Logged("MainMenu::ExitMenuCancelled"));
     EXPECT_TRUE(host.calls.empty());
 
+    EXPECT_FALSE(menu->GetFrontMenu()->quitDialogShown);
+
     BackKey();
+    EXPECT_TRUE(menu->GetFrontMenu()->quitDialogShown);
     menu->GetQuitDialog()->CancelButtonClicked(nullptr); // "Yes", the left button
     EXPECT_EQ(host.calls, std::vector<std::string>{"invokeQuit"});
+    // A host that keeps the game running leaves the title page answering.
+    EXPECT_FALSE(menu->GetFrontMenu()->quitDialogShown);
+    ToChapters();
 }
 
 struct LevelStart
@@ -256,6 +295,7 @@ TEST_F(MainMenuTest, BackKeyDuringTheFadeOutStillNavigatesButTheGameStartsWithou
     ASSERT_NE(dynamic_cast<OrvaneMain*>(RunningLayer()), nullptr);
     EXPECT_FALSE(menu->GetQuitDialog()->GetVisible());
     EXPECT_FALSE(Orvane::DialogBox::IsVisible);
+    EXPECT_FALSE(menu->GetFrontMenu()->quitDialogShown);
     EXPECT_EQ(menu->GetSelectedLevel(), 1);
 }
 
