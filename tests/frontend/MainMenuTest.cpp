@@ -8,6 +8,7 @@
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Gui/Fader.h"
 #include "Presentation/Gui/GridList.h"
+#include "Presentation/Gui/GuiSystem.h"
 #include "Presentation/Gui/OpacityButton.h"
 #include "Presentation/Gui/TextureControl.h"
 #include "engine/SoundPlayer.h"
@@ -329,6 +330,68 @@ TEST_F(MainMenuTest, LevelChosenDuringTheFadeInFadesTheMusicOut)
     SelectLevel(1); // while the return's fade-in runs
     Frames(0.2f);
     EXPECT_LT(audio.GetMusicVolume(), 1.0f);
+}
+
+TEST_F(MainMenuTest, WallpapersTileSquaresOfTheirRoomsBehindTheChapterPages)
+{
+    struct Paper
+    {
+        const char* image;
+        float x;
+        float width;
+        float height;
+        float k; // tiles across the screen width
+    };
+    const Paper papers[] = {
+        {"bg_tiles_playroom.png", -0.5f * W, 1.5f * W, H, 5},
+        {"bg_tiles.png", W, W, H, 6},
+        {"bg_tiles_kitchen.png", 2 * W, W, H, 5},
+        {"tiles_kitchen_02.png", 2 * W, W, 0.4f * H, 5},
+        {"bricks.png", 3 * W, 1.5f * W, H, 6},
+    };
+    Orvane::Gui::Control* strip = menu->GetWallpapers();
+    EXPECT_EQ(menu->GetRoot()->GetChild(0), strip);
+    EXPECT_EQ(strip->GetPosition(), engine::Point(-W, 0));
+    ASSERT_EQ(strip->ChildrenCount(), 5);
+    for (int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(papers[i].image);
+        auto* paper = dynamic_cast<Orvane::Gui::TextureControl*>(strip->GetChild(i));
+        ASSERT_NE(paper, nullptr);
+        EXPECT_EQ(paper->GetTexture(), papers[i].image);
+        EXPECT_EQ(paper->GetPosition(), engine::Point(papers[i].x, 0));
+        EXPECT_EQ(paper->GetSize(), engine::Size(papers[i].width, papers[i].height));
+        EXPECT_EQ(paper->GetTextureParameters().wrapS, engine::TexParams::Repeat);
+        EXPECT_EQ(paper->GetTextureParameters().wrapT, engine::TexParams::Repeat);
+        // One texture repeat per tile: a tile is W / k points on each side.
+        const auto& coords = paper->GetTextureCoords();
+        const float tile = W / papers[i].k;
+        EXPECT_NEAR(coords[1].x - coords[0].x, papers[i].width / tile, 1e-4f);
+        EXPECT_NEAR(coords[0].y - coords[3].y, papers[i].height / tile, 1e-4f);
+        EXPECT_EQ(coords[3], engine::Point(0, 0));
+    }
+}
+
+TEST_F(MainMenuTest, MusicVolumeRisesWithTheFadeInAfterTheLogo)
+{
+    Orvane::Audio::AudioEngine& audio = menu->GetAudio();
+    Frame(0.1f);
+    EXPECT_FALSE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+    engine::Director::Shared().InjectTouchBegan(1, engine::Point(500, 400));
+    Frame(0.0f);
+    ASSERT_NE(menu->GetMusicFader(), nullptr);
+    EXPECT_TRUE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+    EXPECT_EQ(audio.GetMusicVolume(), 0.0f);
+    float last = 0.0f;
+    for (int i = 0; i < 3; ++i)
+    {
+        Frame(0.1f);
+        EXPECT_GT(audio.GetMusicVolume(), last);
+        last = audio.GetMusicVolume();
+    }
+    Frames(0.2f);
+    EXPECT_EQ(menu->GetMusicFader(), nullptr);
+    EXPECT_EQ(audio.GetMusicVolume(), 1.0f);
 }
 
 TEST_F(MainMenuTest, EveryFrameAgesTheSoundThrottle)
