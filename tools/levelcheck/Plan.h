@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cmath>
+
+#include <box2d/b2_math.h>
+
+namespace LevelCheck
+{
+
+// One move of the player: some taps on the resting fish (each pokes what lies in reach), then a
+// shot pulled at an angle (degrees, 0 to the right, 90 up) with a pull length in world units.
+struct Step
+{
+    int taps = 0;
+    float angle = 0.0f;
+    float power = 0.0f;
+
+    // The fish's aim vector for the shot: where it flies, as long as the pull.
+    b2Vec2 Aim() const
+    {
+        const float radians = angle * 3.14159265f / 180.0f;
+        return b2Vec2(power * std::cos(radians), power * std::sin(radians));
+    }
+};
+
+// A way through a level, shot by shot, and what it earns. Plain data, so it can be sent between
+// processes as bytes.
+struct Plan
+{
+    static constexpr int MaxSteps = 8;
+
+    bool won = false;
+    int steps = 0;
+    Step step[MaxSteps];
+    int score = 0;
+    int stars = 0;
+
+    // Fewer shots is better, then a higher score.
+    bool BetterThan(const Plan& other) const
+    {
+        if (won != other.won)
+        {
+            return won;
+        }
+        if (!won)
+        {
+            return false;
+        }
+        if (steps != other.steps)
+        {
+            return steps < other.steps;
+        }
+        return score > other.score;
+    }
+};
+
+} // namespace LevelCheck

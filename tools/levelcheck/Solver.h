@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "ForkPool.h"
+#include "Plan.h"
+
+namespace LevelCheck
+{
+
+class LevelPlayer;
+
+// Searches for a way to win a level with the fish's own pull, shot after shot from the state
+// the previous shot left. At each resting state it tries a grid of angles and pull lengths (at
+// the start also a fixed sample drawn from the seed), refines around the best shots, taps the
+// fish first where that is needed or pokes something, and follows the most promising misses
+// further while tails are left. Every try runs in a copy of the process (ForkPool), so each one
+// starts from exactly the same state and the search is deterministic for a given seed.
+class Solver
+{
+public:
+    struct Settings
+    {
+        unsigned seed = 1;
+        // Child processes at a time.
+        int jobs = 1;
+        // First shots drawn at random over the aim grid, for the difficulty.
+        int sampleCount = 60;
+        // Misses followed further at each state.
+        int branches = 3;
+    };
+
+    struct Result
+    {
+        Plan plan;
+        int sampled = 0;
+        int sampledWins = 0;
+    };
+
+    // What one try left behind.
+    struct Trial
+    {
+        bool fired = false;
+        int outcome = 0;
+        int score = 0;
+        int stars = 0;
+        int tails = 0;
+        float distance = 0.0f;
+    };
+
+    explicit Solver(const Settings& settings);
+
+    // Solves the level loaded into the player, from its resting start.
+    Result Solve(LevelPlayer& player);
+
+    // A shot as the solver plays it: the pull held this long.
+    static constexpr float HoldSeconds = 0.5f;
+    // How long a shot may take before the player fires again regardless.
+    static constexpr float ShotSeconds = 25.0f;
+
+    // Plays the step's shot, after its taps when withTaps (the search has tapped already), and
+    // waits for the level to come to rest.
+    static Trial Play(LevelPlayer& player, const Step& step, bool withTaps);
+
+private:
+    Plan Search(LevelPlayer& player, const Plan& prefix, int taps, bool root);
+    std::vector<Trial> Try(LevelPlayer& player, const std::vector<Step>& steps);
+    std::vector<Step> Grid(int taps) const;
+    std::vector<Step> Around(const Step& centre) const;
+    Plan Extend(const Plan& prefix, const Step& step, const Trial& trial) const;
+
+    Settings settings;
+    ForkPool pool;
+    Result result;
+};
+
+} // namespace LevelCheck

@@ -1,0 +1,149 @@
+// levelcheck: proves the shipped levels winnable with the game's own simulation, headless.
+//
+//   levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]
+//
+// Without level names it checks the whole shipped set of the three level lists: every level's
+// authoring rules, start and stability, the solver's way through it, and the rules of the set as
+// a whole; it prints the solver's table and one line per fault, and ends with status 1 when
+// there is a fault. Named levels are checked alone, as the list places them (else as a late
+// PlayRoom level).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "ForkPool.h"
+#include "LevelChecker.h"
+#include "ShippedSet.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+using LevelCheck::LevelReport;
+using LevelCheck::ShippedSet;
+
+namespace
+{
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int jobs = std::min(8L, std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    unsigned seed = 1;
+    std::vector<std::string> named;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--jobs" && i + 1 < argc)
+        {
+            jobs = std::max(1, std::atoi(argv[++i]));
+        }
+        else if (argument == "--seed" && i + 1 < argc)
+        {
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        }
+        else if (argument == "--picture")
+        {
+            std::fprintf(stderr, "levelcheck: pictures need the world visualizers, which this "
+                                 "build does not have\n");
+            return 2;
+        }
+        else if (!argument.empty() && argument[0] == '-')
+        {
+            return Usage();
+        }
+        else
+        {
+            named.push_back(argument);
+        }
+    }
+
+    // The level reader and the chapters write their progress lines to standard output: the
+    // report goes to a copy of it and the chatter to nowhere.
+    FILE* report = ::fdopen(::dup(1), "w");
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::close(quiet);
+    engine::Log::SetDebugEnabled(false);
+    engine::Files::SetAssetRoots({ORVANE_LEVELS_DIR, ORVANE_LISTS_DIR});
+
+    const std::vector<ShippedSet::Entry> listed = ShippedSet::ReadLists();
+    std::vector<ShippedSet::Entry> entries;
+    std::vector<std::string> faults;
+    if (named.empty())
+    {
+        entries = listed;
+        faults = ShippedSet::CheckLists(entries);
+    }
+    else
+    {
+        for (const std::string& name : named)
+        {
+            const std::string file = name.substr(name.find_last_of('/') + 1);
+            ShippedSet::Entry entry;
+            entry.file = file;
+            entry.index = 99;
+            for (const ShippedSet::Entry& known : listed)
+            {
+                if (known.file == file)
+                {
+                    entry = known;
+                }
+            }
+            entries.push_back(entry);
+        }
+    }
+
+    // Levels run side by side in child processes; a level alone gets all of them for its tries.
+    const int outer = std::max(1, std::min(jobs, static_cast<int>(entries.size())));
+    LevelCheck::LevelChecker::Settings settings;
+    settings.seed = seed;
+    settings.jobs = std::max(1, jobs / outer);
+    LevelCheck::ForkPool pool(outer);
+    const std::vector<LevelReport> reports =
+        pool.Run<LevelReport>(static_cast<int>(entries.size()),
+                              [&](int index)
+                              {
+                                  const ShippedSet::Entry& entry =
+                                      entries[static_cast<size_t>(index)];
+                                  return LevelCheck::LevelChecker::Check(entry.file, entry.chapter,
+                                                                         entry.index, settings);
+                              });
+
+    ShippedSet::PrintTable(reports, report);
+    for (size_t i = 0; i < reports.size(); ++i)
+    {
+        if (reports[i].file[0] == '\0')
+        {
+            faults.push_back(entries[i].file + ": the check of this level crashed");
+        }
+        for (const std::string& fault : reports[i].Faults())
+        {
+            faults.push_back(std::string(reports[i].file) + ": " + fault);
+        }
+    }
+    if (named.empty())
+    {
+        for (const std::string& fault : ShippedSet::CheckSet(reports))
+        {
+            faults.push_back(fault);
+        }
+    }
+    for (const std::string& fault : faults)
+    {
+        std::fprintf(report, "fault: %s\n", fault.c_str());
+    }
+    std::fprintf(report, "levelcheck: %zu levels, %zu faults\n", reports.size(), faults.size());
+    std::fclose(report);
+    return faults.empty() ? 0 : 1;
+}
