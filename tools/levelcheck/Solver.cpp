@@ -59,6 +59,7 @@ Solver::Trial Solver::Play(LevelPlayer& player, const Step& step, bool withTaps)
     trial.stars = stats.GetStars();
     trial.tails = stats.GetTails();
     trial.distance = player.DistanceToBowl();
+    trial.height = player.GetFish().GetPosition().y;
     return trial;
 }
 
@@ -269,6 +270,21 @@ Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root
             {
                 chosen.push_back(index);
             }
+        }
+        // The highest resting place is followed too: a perch often opens the way.
+        size_t highest = trials.size();
+        for (size_t index : misses())
+        {
+            if (trials[index].tails > 0 &&
+                (highest == trials.size() || trials[index].height > trials[highest].height))
+            {
+                highest = index;
+            }
+        }
+        if (highest < trials.size() &&
+            std::find(chosen.begin(), chosen.end(), highest) == chosen.end())
+        {
+            chosen.push_back(highest);
         }
         for (size_t index : chosen)
         {

@@ -46,6 +46,8 @@ public:
         int stars = 0;
         int tails = 0;
         float distance = 0.0f;
+        // Where the fish came to rest, for following high perches too.
+        float height = 0.0f;
     };
 
     explicit Solver(const Settings& settings);
