@@ -94,6 +94,7 @@ TEST_F(BlockVisualizerTest, ImageByMaterialShapeAndLife)
         {Orvane::BlockGlass, Orvane::Shape20x20, 0, ""},
         {Orvane::BlockPaper, Orvane::ShapeUnknown, 0, ""},
         {Orvane::BlockGrass, Orvane::Shape40x80, 0, ""},
+        {Orvane::BlockGlass, Orvane::Shape40x40, 0, ""},
     };
     for (const Case& c : cases)
     {
