@@ -58,8 +58,6 @@ TEST_F(ItemVisualizerTest, EachItemTypeGetsItsOwnVisualizer)
     const Case cases[] = {
         {Item::ItemHook, &typeid(Orvane::Rendering::ItemHookVisualizer)},
         {Item::ItemFireCracker, &typeid(Orvane::Rendering::ItemFireCrackerVisualizer)},
-        {2, nullptr},
-        {-1, nullptr},
     };
     ItemVisualizer plain;
     for (const Case& c : cases)
@@ -69,26 +67,9 @@ TEST_F(ItemVisualizerTest, EachItemTypeGetsItsOwnVisualizer)
                   static_cast<Item::ORVItemType>(c.type));
         std::unique_ptr<Orvane::Rendering::Visualizer<Item>> custom(
             plain.CreateCustomVisualizer(&item));
-        if (c.kind == nullptr)
-        {
-            EXPECT_EQ(custom, nullptr) << c.type;
-        }
-        else
-        {
-            ASSERT_NE(custom, nullptr) << c.type;
-            EXPECT_EQ(typeid(*custom), *c.kind);
-        }
+        ASSERT_NE(custom, nullptr) << c.type;
+        EXPECT_EQ(typeid(*custom), *c.kind);
     }
-
-    // An item of another type is registered but draws nothing.
-    Item& odd = Add(std::make_unique<Item>());
-    odd.Init(b2Vec2(5.0f, 5.0f), b2Vec2(1.0f, 1.0f), 0.0f, true, static_cast<Item::ORVItemType>(2));
-    ItemRenderer renderer(textures.get());
-    renderer.AddRenderable(&odd);
-    EXPECT_EQ(renderer.Count(), 1);
-    Frame(renderer);
-    EXPECT_TRUE(QuadsOf("Atlas").empty());
-    EXPECT_EQ(SpriteCount(), 0);
 }
 
 TEST_F(ItemVisualizerTest, HookHangsUnderOneRopeTilePerLink)

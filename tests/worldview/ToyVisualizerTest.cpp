@@ -56,9 +56,8 @@ TEST_F(ToyVisualizerTest, ImageByTypeAndLife)
         {Orvane::ToyCar, 1, "Toys/car_02"},
         {Orvane::ToyHorse, 2, "Toys/horse_03"},
         {Orvane::ToySheep, 3, "Toys/sheep_03"},
+        // The highest value the type can hold, past the toys with pictures.
         {7, 0, ""},
-        {9, 1, ""},
-        {12, 0, ""},
     };
     for (const Case& c : cases)
     {
