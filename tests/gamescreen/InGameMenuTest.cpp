@@ -1,4 +1,5 @@
 #include "GameScreen/Menus/InGameMenu.h"
+#include "GameScreen/Menus/TurnScoreMenu.h"
 
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Gui/DialogBox.h"
@@ -113,24 +114,25 @@ TEST_F(InGameMenuTest, EachLookShowsItsOverlaysButtonsAndWorldParticles)
         int pauseButton;
         int zoomButton;
         bool particles;
+        bool turnScore;
     };
     const std::vector<Case> cases = {
-        {"playing", [](InGameMenuTest&) {}, Look::Playing, false, 0, 0, 1, 1, true},
+        {"playing", [](InGameMenuTest&) {}, Look::Playing, false, 0, 0, 1, 1, true, true},
         {"paused", [](InGameMenuTest& t) { t.gui.Tap(Centre(t.menu->GetPauseButton())); },
-         Look::Paused, true, 1, 0, 0, 0, false},
+         Look::Paused, true, 1, 0, 0, 0, false, true},
         {"tips browsed from the pause menu",
          [](InGameMenuTest& t)
          {
              t.menu->SetPaused(true);
              t.menu->TipsSelected();
          },
-         Look::Tips, true, 1, 0, 0, 0, false},
+         Look::Tips, true, 1, 0, 0, 0, false, true},
         {"tips a tutorial asked for", [](InGameMenuTest& t) { t.menu->ShowTips(); }, Look::Tips,
-         true, 1, 0, 0, 0, false},
+         true, 1, 0, 0, 0, false, false},
         {"level won", [](InGameMenuTest& t) { t.EndLevel(true); }, Look::LevelComplete, true, 0, 1,
-         0, 0, false},
+         0, 0, false, false},
         {"level lost", [](InGameMenuTest& t) { t.EndLevel(false); }, Look::LevelFailed, true, 0, 1,
-         0, 0, false},
+         0, 0, false, false},
     };
     for (const Case& c : cases)
     {
@@ -153,6 +155,7 @@ TEST_F(InGameMenuTest, EachLookShowsItsOverlaysButtonsAndWorldParticles)
         EXPECT_EQ(gui.DrawnCount("UI/pause"), c.pauseButton);
         EXPECT_EQ(gui.DrawnCount("UI/lup"), c.zoomButton);
         EXPECT_EQ(Orvane::Rendering::ParticleManager::Instance()->IsVisible(), c.particles);
+        EXPECT_EQ(menu->GetTurnScoreMenu()->GetGlobalVisible(), c.turnScore);
     }
 }
 

@@ -270,6 +270,10 @@ void DisplayMenu::StartTailAnimation()
 
 void DisplayMenu::TailAnimationLoop(Gui::ControlEvent* e)
 {
+    if (!tailAnimating)
+    {
+        return;
+    }
     tailAnimationTime += e->timeStep;
     const float b = std::sin((1.0f - Utils::TransitionHelper::punch(1.0f, tailAnimationTime)) *
                              static_cast<float>(TwoPi / 2.0));

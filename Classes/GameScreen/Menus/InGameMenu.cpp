@@ -1,6 +1,7 @@
 #include "GameScreen/Menus/InGameMenu.h"
 
 #include "GameScreen/Menus/DisplayMenu.h"
+#include "GameScreen/Menus/TurnScoreMenu.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Presentation/Gui/Fader.h"
 #include "Presentation/Gui/GuiRenderer.h"
@@ -32,6 +33,8 @@ InGameMenu::InGameMenu(engine::Size screenSize, Rendering::TextureManager* textu
 
     displayMenu = new DisplayMenu(screenSize, stats);
     displayMenu->SetParent(root);
+    turnScoreMenu = new TurnScoreMenu(screenSize, stats);
+    turnScoreMenu->SetParent(root);
 
     dimOverlay =
         new Gui::Control(root, engine::Point(0.0f, 0.0f), engine::Size(1.2f * w, 1.2f * h));
@@ -103,6 +106,11 @@ void InGameMenu::TouchesEnded(const engine::TouchSet& touches)
     root->InputEnded(touches);
 }
 
+void InGameMenu::TouchesCancelled(const engine::TouchSet& touches)
+{
+    root->InputCancelled(touches);
+}
+
 Gui::Control* InGameMenu::GetTextParent() const
 {
     return root;
@@ -123,6 +131,7 @@ void InGameMenu::ShowTips()
     }
     SetPaused(true);
     pauseButton->SetVisible(false);
+    turnScoreMenu->SetVisible(false);
     look = Look::Tips;
 }
 
@@ -138,6 +147,7 @@ void InGameMenu::SetPaused(bool p)
     focusOverlay->SetVisible(false);
     pauseButton->SetVisible(!p);
     zoomButton->SetVisible(!p);
+    turnScoreMenu->SetVisible(true);
     look = p ? Look::Paused : Look::Playing;
     PauseChanged.Invoke(this);
 }
@@ -255,6 +265,11 @@ void InGameMenu::StartGameOverDelay(GameStats*)
 
 void InGameMenu::GameOverDelayLoop(Gui::ControlEvent* e)
 {
+    // A retry earlier in this frame's pass cancelled the wait; the pass still calls once.
+    if (!endScreenPending)
+    {
+        return;
+    }
     gameOverDelay -= e->timeStep;
     if (gameOverDelay <= 0.0f)
     {
@@ -284,6 +299,7 @@ void InGameMenu::GameOver()
     dimOverlay->SetVisible(false);
     focusOverlay->SetVisible(true);
     pauseButton->SetVisible(false);
+    turnScoreMenu->SetVisible(false);
     look = gameStats->WasLevelASucces() ? Look::LevelComplete : Look::LevelFailed;
 }
 

@@ -73,6 +73,8 @@ public:
     void Update(float dt);
     void TouchesBegan(const engine::TouchSet& touches);
     void TouchesEnded(const engine::TouchSet& touches);
+    // Fingers the platform took away: released without a click.
+    void TouchesCancelled(const engine::TouchSet& touches);
 
     bool GetPause() const { return paused; }
     Look GetLook() const { return look; }
