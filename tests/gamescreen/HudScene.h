@@ -22,7 +22,7 @@
 #include "engine/RenderList.h"
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
-#include "presentation/TestAssets.h"
+#include "support/AssetFolder.h"
 
 #include <cmath>
 #include <functional>
@@ -188,7 +188,7 @@ public:
         return names;
     }
 
-    TestAssets assets;
+    AssetFolder assets{"orvane-hud"};
     engine::Scene* scene = nullptr;
     Orvane::Rendering::GraphicsDevice* device = nullptr;
     std::unique_ptr<Orvane::Rendering::TextureManager> textures =
@@ -266,7 +266,7 @@ private:
         image.width = AtlasSize;
         image.height = AtlasSize;
         image.rgba.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 255);
-        image.SavePng(assets.Path("Atlas.png"));
+        image.SavePng(assets / "Atlas.png");
         std::ostringstream xml;
         xml << "<TextureAtlas>\n";
         for (std::size_t i = 0; i < Designs().size(); ++i)
@@ -279,7 +279,7 @@ private:
         xml << "  <Image name=\"UI/Font\" position=\"0," << SheetTop << "\" size=\"" << AtlasSize
             << "," << SheetTop << "\"/>\n";
         xml << "</TextureAtlas>\n";
-        assets.WriteText("Coords.xml", xml.str());
+        assets.Write("Coords.xml", xml.str());
     }
 
     // Glyphs 10 x 20 pixels in rows of 50, line height 40: each advances a quarter of the size.
@@ -297,6 +297,6 @@ private:
                 << " xadvance=\"10\"/>\n";
         }
         xml << "  </chars>\n</font>\n";
-        assets.WriteText("Font.xml", xml.str());
+        assets.Write("Font.xml", xml.str());
     }
 };

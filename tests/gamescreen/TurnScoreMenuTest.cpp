@@ -234,8 +234,7 @@ TEST_F(TurnScoreMenuTest, NewLevelShowsItsNameForFiveSecondsShrunkToFitTheScreen
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        gui.assets.WriteText("Named.xml",
-                             std::string("<Level name=\"") + c.name + "\" shots=\"3\"/>");
+        gui.assets.Write("Named.xml", std::string("<Level name=\"") + c.name + "\" shots=\"3\"/>");
         Orvane::Level level("Named.xml");
         stats.Reset(3, nullptr, &level);
         stats.StartLevel();
