@@ -24,6 +24,8 @@
 #include "engine/SpriteBatchNode.h"
 #include "support/AssetFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -266,7 +268,10 @@ private:
         image.width = AtlasSize;
         image.height = AtlasSize;
         image.rgba.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 255);
-        image.SavePng(assets / "Atlas.png");
+        if (!image.SavePng(assets / "Atlas.png"))
+        {
+            ADD_FAILURE() << "the test atlas could not be written";
+        }
         std::ostringstream xml;
         xml << "<TextureAtlas>\n";
         for (std::size_t i = 0; i < Designs().size(); ++i)
