@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/GlView.h"
 #include "engine/Scene.h"
+#include "engine/SoundPlayer.h"
 #include "engine/TextureCache.h"
 #include "engine/base/Log.h"
 
@@ -164,6 +165,7 @@ bool GameApplication::OnLaunch()
 void GameApplication::OnEnterBackground()
 {
     engine::Director::Shared().Pause();
+    musicVolume = engine::SoundPlayer::Shared().BackgroundMusicVolume();
     Audio::AudioEngine::Pause();
 }
 
@@ -171,6 +173,12 @@ void GameApplication::OnEnterForeground()
 {
     engine::Director::Shared().Resume();
     Audio::AudioEngine::Resume();
+    // Resuming turns the music up to full; a screen that had it quieter (a fade, the silence
+    // of an end screen) keeps its volume.
+    if (Audio::AudioEngine::musicEnabled)
+    {
+        engine::SoundPlayer::Shared().SetBackgroundMusicVolume(musicVolume);
+    }
     Rendering::TextureManager::FireResume();
 }
 

@@ -67,6 +67,8 @@ private:
     void UnhookAll();
 
     bool launched = false;
+    // The music volume when the game went to the background, given back on return.
+    float musicVolume = 1.0f;
 };
 
 } // namespace Orvane

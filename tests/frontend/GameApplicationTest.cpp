@@ -168,6 +168,25 @@ TEST_F(GameApplicationTest, BackgroundPausesTheGameAndTheMusicAndForegroundResum
     EXPECT_TRUE(log.Logged("resume texture manager"));
 }
 
+TEST_F(GameApplicationTest, ForegroundGivesTheMusicBackAtTheVolumeItHad)
+{
+    GameApplication::NativeInit(1024, 768);
+    Frames(3.5f);
+    engine::SoundPlayer& player = engine::SoundPlayer::Shared();
+    ASSERT_TRUE(player.IsBackgroundMusicPlaying());
+    // An end screen's silence: the music plays on at no volume.
+    player.SetBackgroundMusicVolume(0.0f);
+    GameApplication::NativeBackground();
+    GameApplication::NativeForeground();
+    EXPECT_TRUE(player.IsBackgroundMusicPlaying());
+    EXPECT_EQ(player.BackgroundMusicVolume(), 0.0f);
+
+    player.SetBackgroundMusicVolume(0.4f);
+    GameApplication::NativeBackground();
+    GameApplication::NativeForeground();
+    EXPECT_FLOAT_EQ(player.BackgroundMusicVolume(), 0.4f);
+}
+
 TEST_F(GameApplicationTest, MusicStoredOffStaysOffThroughBackgroundAndForeground)
 {
     engine::UserDefaults::Shared().SetBool("PlayerDataMusic", false);
