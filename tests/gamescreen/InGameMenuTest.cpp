@@ -235,6 +235,19 @@ TEST_F(InGameMenuTest, RetryChosenBeforeAPendingEndScreenOpensKeepsTheNewAttempt
     EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 1.0f);
 }
 
+TEST_F(InGameMenuTest, TipAskedForOnceTheLevelIsOverLeavesTheEndScreen)
+{
+    SettleFadeIn();
+    stats.Finish(false);
+    menu->ShowTips(); // the end screen is pending
+    gui.Frame();
+    EXPECT_EQ(menu->GetLook(), Look::LevelFailed);
+    menu->ShowTips(); // the end screen is open
+    gui.Key(KeypadDispatcher::Key::Back);
+    EXPECT_EQ(menu->GetLook(), Look::LevelFailed);
+    EXPECT_TRUE(menu->GetFocusOverlay()->GetGlobalVisible());
+}
+
 TEST_F(InGameMenuTest, RetryAndNextLevelReturnToPlayingWithFullMusic)
 {
     struct Case
