@@ -59,10 +59,11 @@ protected:
         points.clock = &clock;
         gui.Frame();
     }
+    // The panel goes before the machine it follows.
     ~SlotMachineControlTest() override
     {
-        gui.root.reset();
         gui.renderer.reset();
+        gui.root.reset();
     }
 
     void Collect(ORVToyType type)
