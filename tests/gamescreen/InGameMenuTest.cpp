@@ -1,4 +1,5 @@
 #include "GameScreen/Menus/InGameMenu.h"
+#include "GameScreen/Menus/DisplayMenu.h"
 #include "GameScreen/Menus/TurnScoreMenu.h"
 
 #include "Presentation/AudioEngine.h"
@@ -6,6 +7,7 @@
 #include "Presentation/Gui/GuiSystem.h"
 #include "Presentation/Gui/OpacityButton.h"
 #include "Presentation/ParticleManager.h"
+#include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Rules/GameStats.h"
 
 #include "HudScene.h"
@@ -380,6 +382,28 @@ TEST_F(InGameMenuTest, NothingStaysHookedOnceTheMenuIsGone)
     gui.onFrame = nullptr;
     gui.Key(KeypadDispatcher::Key::Back);
     EXPECT_EQ(events.seen.size(), raised);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(InGameMenuTest, LevelLoadShowsTheTeachingArrowThatTheMenuFrameMoves)
+{
+    Orvane::LevelInfo info("Begin4.xml", true);
+    stats.Reset(5, &info, nullptr);
+    menu->Reset();
+    Orvane::Gui::Control* arrow = menu->GetDisplayMenu()->GetMulliganArrow();
+    ASSERT_NE(arrow, nullptr);
+    stats.TurnCompleted(false, false); // a mulligan may be used now
+    const float rest = arrow->GetPosition().x;
+    gui.Frames(15); // a quarter second: the arrow is furthest out
+    EXPECT_NEAR(arrow->GetPosition().x, rest - 40.0f, 1.0f);
+    EXPECT_EQ(gui.DrawnCount("Help/arrow"), 1);
+    stats.Reset(5, nullptr, nullptr);
+    menu->Reset();
+    EXPECT_EQ(menu->GetDisplayMenu()->GetMulliganArrow(), nullptr);
 }
 
 } // namespace

@@ -307,6 +307,23 @@ TEST_F(TurnScoreMenuTest, SlotMachinePanelTurnsHalfClearUnderTheFishOrTheAim)
     stats.Reset(5, nullptr, nullptr);
 }
 
+TEST_F(TurnScoreMenuTest, RestartInTheMiddleOfATurnFollowsTheNewTurnOnly)
+{
+    stats.CurrentTurnScore()->SetBaseScore(40);
+    // A restart drops the running turn without a word and begins a new one.
+    stats.Reset(5, nullptr, nullptr);
+    EXPECT_FALSE(menu->GetMultiplierAnimation()->IsAnimating());
+    stats.CurrentTurnScore()->SetBaseScore(70);
+    EXPECT_EQ(menu->GetMultiplierAnimation()->GetScoreLabel()->GetText(), "70");
+    EXPECT_TRUE(menu->GetComboWheel()->GetIsShown());
+    delete menu; // leaves the live turn, and no other
+    menu = nullptr;
+    stats.CurrentTurnScore()->SetBaseScore(90);
+    stats.CurrentTurnScore()->SetMultiplier(2);
+    gui.Frame();
+    EXPECT_TRUE(gui.DrawnQuads().empty());
+}
+
 TEST_F(TurnScoreMenuTest, NothingStaysHookedOnceThePanelIsGone)
 {
     Orvane::Toy toy(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 1.0f), 0.0f, false, Orvane::ToyDuck);
