@@ -148,6 +148,35 @@ TEST_F(FirePowerUpVisualizerTest, EyesFollowThePullAndMirrorWithTheFish)
     EXPECT_NEAR(eyes->Rotation(), -180.0f, 1e-3);
 }
 
+TEST_F(FirePowerUpVisualizerTest, EyesShowTheHitTheFishTakes)
+{
+    Burning();
+    Orvane::Block* wall = AddBlock(b2Vec2(10.0f, 0.0f), Orvane::BlockGlass);
+    // A heavy hit: the strongest look while the reaction is fresh, weaker as it wears off.
+    fish.ImpulseContact(wall, 60.0f, b2Vec2(-1.0f, 0.0f));
+    ASSERT_EQ(fish.GetState(), Orvane::Fish::HeavyHit);
+    struct Case
+    {
+        float wait;
+        const char* eyes;
+    };
+    for (const Case& c :
+         {Case{0.0f, "Powerups/Fire/eyes_hit2"}, Case{0.5f, "Powerups/Fire/eyes_hit1"},
+          Case{0.35f, "Powerups/Fire/eyes_idle"}})
+    {
+        fish.Update(c.wait);
+        ASSERT_EQ(fish.GetState(), Orvane::Fish::HeavyHit);
+        renderer->Render(&scene.camera);
+        EXPECT_NE(scene.Showing(c.eyes), nullptr) << fish.GetHitPercent();
+    }
+    // A light hit shows the plain eyes.
+    fish.Update(1.0f);
+    fish.ImpulseContact(wall, 30.0f, b2Vec2(-1.0f, 0.0f));
+    ASSERT_EQ(fish.GetState(), Orvane::Fish::LightHit);
+    renderer->Render(&scene.camera);
+    EXPECT_NE(scene.Showing("Powerups/Fire/eyes_idle"), nullptr);
+}
+
 TEST_F(FirePowerUpVisualizerTest, EyesGoBelowFourFifthsOfTheFadeAndTheRestBelowAHundredth)
 {
     FirePowerUp* fire = Carry<FirePowerUp>();

@@ -96,6 +96,22 @@ TEST_F(IceTest, FrostOnEveryFrozenStoneTurnsOpaqueOverTwoSeconds)
     }
 }
 
+TEST_F(IceTest, FrostGoesWithTheStoneThatBreaks)
+{
+    IcePowerUp* ice = Carry<IcePowerUp>();
+    Orvane::Block* first = AddBlock(b2Vec2(6.0f, 1.0f), Orvane::BlockStone);
+    Orvane::Block* second = AddBlock(b2Vec2(-6.0f, 1.0f), Orvane::BlockStone);
+    ice->FreezeObject(first, 0.0f);
+    ice->FreezeObject(second, 0.0f);
+    Frame(0.5f);
+    ASSERT_EQ(scene.SpritesOf("Powerups/Ice/frost").size(), 2u);
+    first->Kill();
+    Frame(0.1f);
+    ASSERT_EQ(scene.SpritesOf("Powerups/Ice/frost").size(), 1u);
+    const engine::Point left = scene.T(second->GetPosition());
+    EXPECT_NEAR(scene.Showing("Powerups/Ice/frost")->Position().x, left.x, 1e-3);
+}
+
 TEST_F(IceTest, AStoneFrozenByTwoIcesShowsOneFrost)
 {
     IcePowerUp* older = Carry<IcePowerUp>();

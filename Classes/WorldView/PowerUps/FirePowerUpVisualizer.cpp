@@ -157,7 +157,6 @@ engine::Rect FirePowerUpVisualizer::EyesImage(const Fish* fish) const
         return hitFrames[0];
     case Fish::HeavyHit:
     {
-        // A reaction nearly over would give a frame below the first.
         const int frame = static_cast<int>(2.0f * 2.4f * (fish->GetHitPercent() - 0.2f));
         return hitFrames[static_cast<std::size_t>(std::min(std::max(frame, 0), HitFrames - 1))];
     }
