@@ -332,7 +332,7 @@ private:
             rowHeight = std::max(rowHeight, entry.height);
         }
         coords += "</TextureAtlas>\n";
-        image.SavePng(assets.Path("Atlas.png"));
+        EXPECT_TRUE(image.SavePng(assets.Path("Atlas.png")));
         assets.WriteText("Coords.xml", coords);
     }
 
