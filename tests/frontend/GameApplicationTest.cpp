@@ -1,6 +1,15 @@
 #include "FrontEnd/GameApplication.h"
+#include "FrontEnd/ChapterItem.h"
+#include "FrontEnd/ChapterMenu.h"
+#include "FrontEnd/FrontMenu.h"
+#include "FrontEnd/IntroMenu.h"
+#include "FrontEnd/LevelItem.h"
+#include "FrontEnd/LevelSelector.h"
 #include "FrontEnd/MainMenu.h"
+#include "GameScreen/OrvaneMain.h"
 #include "Presentation/AudioEngine.h"
+#include "Presentation/Gui/OpacityButton.h"
+#include "Presentation/Gui/TextureControl.h"
 #include "Simulation/Progress/LevelChapter.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/Progress/PlayerData.h"
@@ -47,6 +56,28 @@ protected:
         {
             GameApplication::NativeFrame(1.0f / 60.0f);
         }
+    }
+
+    // A tap on the middle of a control through the director, and a few frames after it.
+    void Tap(const Orvane::Gui::Control* c)
+    {
+        const engine::Point p = c->GetGlobalPosition();
+        const engine::Size size = c->GetSize();
+        const engine::Point a = c->GetAnchor();
+        const float height = engine::Director::Shared().WinSize().height;
+        const engine::Point view(p.x + size.width * (0.5f - a.x),
+                                 height - (p.y + size.height * (0.5f - a.y)));
+        engine::Director::Shared().InjectTouchBegan(0, view);
+        GameApplication::NativeFrame(1.0f / 60.0f);
+        engine::Director::Shared().InjectTouchEnded(0, view);
+        Frames(0.1f);
+    }
+
+    static engine::Node* RunningLayer()
+    {
+        engine::Scene* running = engine::Director::Shared().RunningScene();
+        return running != nullptr && !running->Children().empty() ? running->Children().front()
+                                                                  : nullptr;
     }
 
     std::size_t LineIndex(const std::string& text) const
@@ -131,6 +162,34 @@ TEST_F(GameApplicationTest, LaunchBuildsTheGameStateAndRunsTheMainMenu)
     ASSERT_NE(running, nullptr);
     ASSERT_EQ(running->Children().size(), 1u);
     EXPECT_NE(dynamic_cast<MainMenu*>(running->Children()[0]), nullptr);
+}
+
+TEST_F(GameApplicationTest, PlayerTapsFromTheTitleIntoTheFirstLevelAndBack)
+{
+    GameApplication::NativeInit(1024, 768);
+    auto* menu = dynamic_cast<MainMenu*>(RunningLayer());
+    ASSERT_NE(menu, nullptr);
+    Frames(3.2f); // the logo
+    ASSERT_EQ(menu->GetLogo(), nullptr);
+
+    Tap(menu->GetFrontMenu()->GetStartButton());
+    ASSERT_TRUE(menu->GetChapterMenu()->GetVisible());
+    Tap(menu->GetChapterMenu()->GetTile(LevelChapter::PlayRoom));
+    ASSERT_TRUE(menu->GetLevelSelector()->GetVisible());
+    ASSERT_FALSE(menu->GetLevelSelector()->GetTiles().empty());
+    Tap(menu->GetLevelSelector()->GetTiles()[0]);
+    Frames(0.5f);
+    auto* intro = dynamic_cast<IntroMenu*>(RunningLayer());
+    ASSERT_NE(intro, nullptr);
+    Tap(intro->GetImages()[0].control);
+    Frames(0.5f);
+    ASSERT_NE(dynamic_cast<Orvane::OrvaneMain*>(RunningLayer()), nullptr);
+    Frames(1.0f);
+
+    engine::Director::Shared().PopScene();
+    Frames(0.5f);
+    EXPECT_EQ(RunningLayer(), menu);
+    EXPECT_TRUE(menu->GetLevelSelector()->GetVisible());
 }
 
 TEST_F(GameApplicationTest, SecondSurfaceOnlyRestoresTheGlState)
