@@ -328,8 +328,27 @@ TEST_F(MainMenuTest, LevelChosenDuringTheFadeInFadesTheMusicOut)
     Orvane::Audio::AudioEngine& audio = menu->GetAudio();
     EXPECT_LT(audio.GetMusicVolume(), 0.5f);
     SelectLevel(1); // while the return's fade-in runs
-    Frames(0.2f);
-    EXPECT_LT(audio.GetMusicVolume(), 1.0f);
+    Frame();
+    // The fade-in ends a frame before the fade-out: the music must not come back up then.
+    float last = audio.GetMusicVolume();
+    while (engine::Director::Shared().SceneCount() == 1)
+    {
+        Frame();
+        if (engine::SoundPlayer::Shared().IsBackgroundMusicPlaying())
+        {
+            EXPECT_LE(audio.GetMusicVolume(), last);
+            last = audio.GetMusicVolume();
+        }
+    }
+    EXPECT_NE(dynamic_cast<OrvaneMain*>(RunningLayer()), nullptr);
+}
+
+TEST_F(MainMenuTest, BackKeyDuringTheLogoOpensTheQuitDialog)
+{
+    ASSERT_NE(menu->GetLogo(), nullptr);
+    BackKey();
+    EXPECT_TRUE(menu->GetQuitDialog()->GetVisible());
+    EXPECT_TRUE(menu->GetFrontMenu()->quitDialogShown);
 }
 
 TEST_F(MainMenuTest, WallpapersTileSquaresOfTheirRoomsBehindTheChapterPages)
