@@ -10,14 +10,16 @@ namespace Orvane
 
 class LevelChapter;
 
-// The game's one application object and its start-up path. NativeInit is what a host calls
-// when its surface is ready (the JNI entry and the desktop program alike): the first call
-// creates the application, which builds the process-wide state (chapters, profile hooks, tips,
-// combos) and runs the main menu; later calls only restore the GL state after a lost context.
-// The host then feeds frames through NativeFrame, input through the engine's director and the
-// lifecycle through NativeBackground and NativeForeground, all on its render thread; only
-// NativeGameCircleAvailable may come from any thread. The handlers turn the profile's requests
-// into calls of the installed HostActivity. The application is never deleted.
+// The game's one application object and its start-up path, the same for every host (the JNI
+// entries and the desktop program). A host installs its HostActivity and gives the director its
+// render backend, then calls NativeInit with the surface size in pixels: the first call creates
+// the application, which builds the process-wide state (chapters, profile hooks, tips, combos)
+// and runs the main menu; a later call (after the GL context was lost and made anew) only
+// restores textures and GL state. Each frame the host hands its touches and keys to the
+// engine's director and calls NativeFrame; leaving and coming back it calls NativeBackground
+// and NativeForeground. All of it on the host's render thread; only NativeGameCircleAvailable
+// may come from any thread. The handlers turn the profile's requests into calls of the
+// installed HostActivity. The application is never deleted.
 class GameApplication : public engine::Application
 {
 public:
