@@ -1,6 +1,7 @@
 #include "GameScreen/OrvaneMain.h"
 
 #include "Core/EventManager.h"
+#include "GameScreen/Menus/InGameMenu.h"
 #include "Presentation/Camera.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/Gui/GuiFont.h"
@@ -22,6 +23,7 @@
 #include "Simulation/Tutorial/Hand.h"
 #include "Simulation/Tutorial/TipsManager.h"
 #include "Simulation/World/Simulation.h"
+#include "WorldView/Interface/PointVisualizer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
@@ -119,8 +121,14 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
 
     Step("OrvaneMain #4");
     screenSize = engine::Director::Shared().WinSize();
+    InterfaceVisualizer::ScreenSize = screenSize;
+    TrajectoryVisualizer::ScreenSize = screenSize;
+    LevelCameraAnimation::ScreenSize = screenSize;
+    LevelZoomer::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::ScreenSize = screenSize;
+    PointVisualizer::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::CurrentChapter = static_cast<int>(chapter);
+    Rendering::BlockVisualizer::CurrentChapter = static_cast<int>(chapter);
 
     Step("OrvaneMain #5");
     baseZoom = currentZoom = screenSize.width / 1024.0f * 30.0f;
@@ -190,6 +198,11 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     backgroundRenderer =
         std::make_unique<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>>(
             textures.get());
+    blockRenderer =
+        std::make_unique<Rendering::Renderer<Block, Rendering::BlockVisualizer>>(textures.get());
+    trajectoryRenderer =
+        std::make_unique<Rendering::Renderer<Fish, TrajectoryVisualizer>>(textures.get());
+    trajectoryRenderer->AddRenderable(fish.get());
 
     Step("OrvaneMain #12");
     hand = std::make_unique<Hand>();
@@ -204,6 +217,9 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     gameStats = std::make_unique<GameStats>();
     gameStats->SetChapter(chapter);
     achievementManager.Init(gameStats.get());
+    interfaceRenderer =
+        std::make_unique<Rendering::Renderer<GameStats, InterfaceVisualizer>>(textures.get());
+    interfaceRenderer->AddRenderable(gameStats.get());
 
     Step("OrvaneMain #15");
     this->levelIndex = levelIndex;
@@ -216,16 +232,29 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
 
     Step("OrvaneMain #17");
     Step("OrvaneMain #18");
+    inGameMenu = std::make_unique<InGameMenu>(screenSize, textures.get(), gameStats.get());
+    inGameMenu->Retry.Hook(this, &OrvaneMain::MenuRetrySelected);
+    inGameMenu->Quit.Hook(this, &OrvaneMain::MenuQuitSelected);
+    inGameMenu->NextLevel.Hook(this, &OrvaneMain::MenuNextLevelSelected);
+    inGameMenu->ZoomStarted.Hook(this, &OrvaneMain::ZoomStarted);
+    inGameMenu->ZoomEnded.Hook(this, &OrvaneMain::ZoomEnded);
+    Gui::Control* textParent = inGameMenu->GetTextParent();
+
     Step("OrvaneMain #19");
+
     Step("OrvaneMain #20");
+    cameraAnimation.Finished.Hook(this, &OrvaneMain::LevelCameraAnimationFinished);
+    zoomer.Finished.Hook(this, &OrvaneMain::ZoomerFinished);
 
     Step("OrvaneMain #21");
-    helpManager.Init(fish.get(), gameStats.get(), &helpArrowManager, nullptr);
+    helpManager.Init(fish.get(), gameStats.get(), &helpArrowManager, textParent);
     helpManager.TipRequested.Hook(this, &OrvaneMain::TipRequested);
 
     Step("OrvaneMain #22");
     font = std::make_unique<Gui::GuiFont>();
     font->loadFromXML("Font.xml");
+    PointVisualizer::TextParent = textParent;
+    PointVisualizer::TextFont = font.get();
 
     Step("OrvaneMain #23");
     timeInWater = 0.0f;
@@ -250,6 +279,11 @@ OrvaneMain::~OrvaneMain()
     LoadLevel(-1, false);
 
     backgroundRenderer.reset();
+    blockRenderer.reset();
+    trajectoryRenderer.reset();
+    interfaceRenderer.reset();
+
+    inGameMenu.reset();
 
     textures.reset();
 
@@ -269,6 +303,9 @@ OrvaneMain::~OrvaneMain()
     hand.reset();
 
     Utils::EventManager::Instance()->DeleteAll();
+    // The score numbers' statics would otherwise name the deleted font and GUI root.
+    PointVisualizer::TextParent = nullptr;
+    PointVisualizer::TextFont = nullptr;
     font.reset();
 }
 
@@ -307,6 +344,7 @@ void OrvaneMain::UnloadLevel()
     for (Block* block : blocks)
     {
         simulation->RemoveObject(block);
+        blockRenderer->RemoveRenderable(block);
         block->Scored.UnHook(this, &OrvaneMain::ScorableScored);
     }
     blocks.clear();
@@ -394,6 +432,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
         block->HookDie(this, &OrvaneMain::BlockDead);
         block->Scored.Hook(this, &OrvaneMain::ScorableScored);
         simulation->AddObject(block);
+        blockRenderer->AddRenderable(block);
     }
 
     Step("LoadLevel #15");
@@ -448,11 +487,15 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     turnCompleted = true;
 
     Step("LoadLevel #25");
+    zoomer.AnalyzeLevel(level.get());
     const b2AABB box = level->GetLevelBoundingBox();
     camera->SetWorldBounds(
         engine::Rect(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y));
+    camera->SetZoomLimits(zoomer.GetMinZoom(), baseZoom);
 
     Step("LoadLevel #26");
+    cameraAnimation.AnalyzeLevel(level.get());
+    cameraAnimation.Begin(cameraAnimation.GetLength() / 20.0f);
     state = Intro;
 
     Step("LoadLevel #27");
@@ -496,6 +539,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
 
     Step("LoadLevel #34");
     achievementManager.Reset();
+    inGameMenu->Reset();
 }
 
 void OrvaneMain::CenterViewAt(const b2Vec2& point)
@@ -504,6 +548,21 @@ void OrvaneMain::CenterViewAt(const b2Vec2& point)
     camera->ResetSmoothness();
 }
 
+void OrvaneMain::EndCameraDrag()
+{
+    camera->EndScroll(engine::Point(0.0f, 0.0f), camera->GetScrollIndex());
+}
+
 void OrvaneMain::Draw(engine::RenderList& /*list*/) {}
+
+void OrvaneMain::TouchesBegan(const engine::TouchSet& touches)
+{
+    inGameMenu->TouchesBegan(touches);
+}
+
+void OrvaneMain::TouchesEnded(const engine::TouchSet& touches)
+{
+    inGameMenu->TouchesEnded(touches);
+}
 
 } // namespace Orvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameScreen/LevelCameraAnimation.h"
+#include "GameScreen/LevelZoomer.h"
+#include "Presentation/Renderer.h"
 #include "Simulation/Objects/PowerUpBlock.h"
 #include "Simulation/Progress/LevelChapter.h"
 #include "Simulation/Rules/AchievementManager.h"
@@ -7,6 +10,9 @@
 #include "Simulation/Tutorial/HelpArrowManager.h"
 #include "Simulation/Tutorial/HelpLevel.h"
 #include "Simulation/Tutorial/HelpManager.h"
+#include "WorldView/Interface/InterfaceVisualizer.h"
+#include "WorldView/Interface/TrajectoryVisualizer.h"
+#include "WorldView/Objects/BlockVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
 #include "engine/Layer.h"
 #include "engine/Point.h"
@@ -32,6 +38,7 @@ class Fish;
 class FishBowl;
 class GameStats;
 class Hand;
+class InGameMenu;
 class Item;
 class Level;
 class PowerUp;
@@ -110,6 +117,9 @@ public:
 
     // All drawing goes through the render root's batches.
     void Draw(engine::RenderList& list) override;
+    // Touches go to the in-game GUI root; held touches are polled there, so moves need nothing.
+    void TouchesBegan(const engine::TouchSet& touches) override;
+    void TouchesEnded(const engine::TouchSet& touches) override;
 
     // Reactions to the events of the world, the tutorial and the mulligans.
     void AllBodiesFeltAsleep(Logic::Simulation* sender);
@@ -125,6 +135,13 @@ public:
     void MulliganCreatePowerup(MulliganManager::PowerUpEvent* event);
     void TipRequested(std::string* name);
     void ComboAchieved(SlotMachine* machine);
+    void MenuRetrySelected(InGameMenu* menu);
+    void MenuQuitSelected(InGameMenu* menu);
+    void MenuNextLevelSelected(InGameMenu* menu);
+    void ZoomStarted(InGameMenu* menu);
+    void ZoomEnded(InGameMenu* menu);
+    void LevelCameraAnimationFinished(LevelCameraAnimation* animation);
+    void ZoomerFinished(LevelZoomer* levelZoomer);
 
     SceneState GetState() const { return state; }
     Logic::Simulation* GetSimulation() const { return simulation.get(); }
@@ -135,6 +152,9 @@ public:
     Rendering::TextureManager* GetTextures() const { return textures.get(); }
     Rendering::GraphicsDevice* GetDevice() const { return device; }
     Hand* GetHand() const { return hand.get(); }
+    InGameMenu* GetInGameMenu() const { return inGameMenu.get(); }
+    LevelCameraAnimation* GetCameraAnimation() { return &cameraAnimation; }
+    LevelZoomer* GetZoomer() { return &zoomer; }
     HelpManager* GetHelpManager() { return &helpManager; }
     HelpArrowManager* GetHelpArrowManager() { return &helpArrowManager; }
     const std::vector<Block*>& GetBlocks() const { return blocks; }
@@ -163,17 +183,22 @@ private:
     // Takes the level's objects out of the world, the renderers and the lists, and deletes it.
     void UnloadLevel();
     void CenterViewAt(const b2Vec2& point);
+    // Ends a drag of the camera, if one runs.
+    void EndCameraDrag();
 
     SceneState state = Intro;
     Rendering::GraphicsDevice* device = nullptr;
     std::unique_ptr<Rendering::TextureManager> textures;
     std::unique_ptr<Logic::Simulation> simulation;
     std::vector<Block*> blocks;
+    std::unique_ptr<Rendering::Renderer<Block, Rendering::BlockVisualizer>> blockRenderer;
     std::unique_ptr<Rendering::Camera> camera;
     std::unique_ptr<Fish> fish;
+    std::unique_ptr<Rendering::Renderer<Fish, TrajectoryVisualizer>> trajectoryRenderer;
     std::vector<Toy*> toys;
     std::vector<FishBowl*> bowls;
     std::unique_ptr<GameStats> gameStats;
+    std::unique_ptr<Rendering::Renderer<GameStats, InterfaceVisualizer>> interfaceRenderer;
     std::vector<PowerUpBlock*> pickUps;
     std::vector<PowerUp*> powerUps;
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
@@ -186,6 +211,7 @@ private:
     float currentZoom = 30.0f;
     float baseZoom = 30.0f;
     std::unique_ptr<Level> level;
+    LevelCameraAnimation cameraAnimation;
     engine::Size screenSize;
     LevelChapter::ChapterName chapter = LevelChapter::PlayRoom;
     int levelIndex = 0;
@@ -197,12 +223,14 @@ private:
     bool turnCompleted = true;
     float timeInWater = 0.0f;
     MulliganManager mulliganManager;
+    LevelZoomer zoomer;
     std::unique_ptr<Gui::GuiFont> font;
     bool playHandIntro = false;
     bool levelShown = false;
     bool lyingStillSeen = false;
     bool cameraOnFish = false;
     AchievementManager achievementManager;
+    std::unique_ptr<InGameMenu> inGameMenu;
 };
 
 } // namespace Orvane

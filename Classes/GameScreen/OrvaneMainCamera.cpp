@@ -29,6 +29,17 @@ void OrvaneMain::UpdateCamera(float dt)
 
     switch (state)
     {
+    case Intro:
+        camera->SetSmoothFactors(0.95f, 0.95f);
+        camera->SetZoom(cameraAnimation.GetZoom(cur));
+        camera->Center(cameraAnimation.GetPosition(cur));
+        break;
+    case Zoomer:
+        camera->SetSmoothFactors(0.995f, 0.995f);
+        camera->SetZoom(zoomer.GetZoom(cur));
+        camera->Center(zoomer.GetPosition(ToPoint(fish->GetPosition()), cur));
+        camera->ResetSmoothness();
+        break;
     case HandIntro:
     {
         camera->SetSmoothFactors(0.95f, 0.95f);

@@ -1,6 +1,7 @@
 #include "GameScreen/OrvaneMain.h"
 
 #include "Core/EventManager.h"
+#include "GameScreen/Menus/InGameMenu.h"
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Camera.h"
 #include "Presentation/ParticleManager.h"
@@ -15,10 +16,14 @@
 #include "Simulation/PowerUps/IcePowerUp.h"
 #include "Simulation/PowerUps/PinChusionPowerUp.h"
 #include "Simulation/PowerUps/PowerUp.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/PlayerData.h"
 #include "Simulation/Rules/GameStats.h"
 #include "Simulation/Tutorial/Hand.h"
 #include "Simulation/Tutorial/TipsManager.h"
 #include "Simulation/World/Simulation.h"
+#include "engine/Director.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,14 +58,28 @@ void OrvaneMain::tick(float dt)
 {
     Audio::AudioEngine::Update(dt);
 
+    inGameMenu->Update(dt);
+
     if (!levelShown && lyingStillSeen && cameraOnFish)
     {
         levelShown = true;
         gameStats->LevelShown();
     }
 
+    // Paused, nothing moves; once the level is finished the world runs on under the end menus.
+    if (inGameMenu->GetPause() && !gameStats->GetIsLevelFinished())
+    {
+        return;
+    }
+
     switch (state)
     {
+    case Intro:
+        cameraAnimation.Update(dt);
+        break;
+    case Zoomer:
+        zoomer.Update(dt);
+        break;
     case HandIntro:
         hand->Update(dt);
         break;
@@ -148,9 +167,13 @@ void OrvaneMain::tick(float dt)
     helpArrowManager.Update(dt);
 
     backgroundRenderer->Render(camera.get());
+    blockRenderer->Render(camera.get());
+    interfaceRenderer->Update(dt);
+    interfaceRenderer->Render(camera.get());
     worldParticleManager->Update(dt);
     worldParticleManager->Render(camera.get());
     uiParticleManager->Update(dt);
+    trajectoryRenderer->Render(camera.get());
 }
 
 void OrvaneMain::CheckFinishedConditions(float dt)
@@ -169,7 +192,7 @@ void OrvaneMain::CheckFinishedConditions(float dt)
     if (outOfBounds || outOfTails)
     {
         gameStats->SetFishOutOfBounds(outOfBounds);
-        camera->EndScroll(engine::Point(0.0f, 0.0f), camera->GetScrollIndex());
+        EndCameraDrag();
         gameStats->Finish(false);
         if (outOfTails)
         {
@@ -211,6 +234,7 @@ void OrvaneMain::CheckFinishedConditions(float dt)
             {
                 block->SetAwake(false);
             }
+            zoomer.StopCenter();
             break;
         }
     }
@@ -227,7 +251,7 @@ void OrvaneMain::CheckFinishedConditions(float dt)
         timeInWater += dt;
         if (turnCompleted || timeInWater > 5.0f)
         {
-            camera->EndScroll(engine::Point(0.0f, 0.0f), camera->GetScrollIndex());
+            EndCameraDrag();
             gameStats->Finish(true);
             fish->SetOutOfTails(false);
             const int stars = gameStats->GetStars();
@@ -292,6 +316,7 @@ void OrvaneMain::BlockDead(Block* block)
         return;
     }
     simulation->RemoveObject(block);
+    blockRenderer->RemoveRenderable(block);
     block->Scored.UnHook(this, &OrvaneMain::ScorableScored);
 }
 
@@ -388,11 +413,73 @@ void OrvaneMain::PowerUpAdd(PowerUpBlock* pickUp, PowerUpBlock::PowerUpType type
 void OrvaneMain::TipRequested(std::string* name)
 {
     TipsManager::Instance()->SetTip(*name);
+    inGameMenu->ShowTips();
 }
 
 void OrvaneMain::ComboAchieved(SlotMachine* /*machine*/)
 {
     fish->StartGrin(4.0f);
+}
+
+void OrvaneMain::MenuRetrySelected(InGameMenu* /*menu*/)
+{
+    LoadLevel(levelIndex, true);
+}
+
+void OrvaneMain::MenuQuitSelected(InGameMenu* /*menu*/)
+{
+    if (level)
+    {
+        PlayerData::Instance()->LogEvent(level->GetNameWithLevelNo() + " quitted");
+    }
+    engine::Director::Shared().PopScene();
+}
+
+void OrvaneMain::MenuNextLevelSelected(InGameMenu* menu)
+{
+    const LevelChapter* levelChapter = LevelManager::Instance()->GetChapter(chapter);
+    const int levels = levelChapter != nullptr ? levelChapter->GetMaxLevels() : 0;
+    if (levelIndex + 1 < levels)
+    {
+        LoadLevel(levelIndex + 1, false);
+        return;
+    }
+    FinishedLastLevel = true;
+    MenuQuitSelected(menu);
+}
+
+void OrvaneMain::ZoomStarted(InGameMenu* /*menu*/)
+{
+    if (state != Play)
+    {
+        return;
+    }
+    state = Zoomer;
+    const engine::Point centre = camera->TransformViewToWorld(
+        engine::Point(screenSize.width * 0.5f, screenSize.height * 0.5f), true);
+    zoomer.Begin(1.0f, 10000.0f, centre);
+    gameStats->BeginZoom();
+}
+
+void OrvaneMain::ZoomEnded(InGameMenu* /*menu*/)
+{
+    zoomer.StopCenter();
+    gameStats->EndZoom();
+}
+
+void OrvaneMain::LevelCameraAnimationFinished(LevelCameraAnimation* /*animation*/)
+{
+    state = playHandIntro ? HandIntro : Play;
+    EndCameraDrag();
+    UpdateCamera(1.0f / 60.0f);
+}
+
+void OrvaneMain::ZoomerFinished(LevelZoomer* /*levelZoomer*/)
+{
+    state = Play;
+    EndCameraDrag();
+    UpdateCamera(1.0f / 60.0f);
+    gameStats->EndZoom();
 }
 
 } // namespace Orvane

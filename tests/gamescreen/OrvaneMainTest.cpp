@@ -91,6 +91,12 @@ TEST_F(OrvaneMainTest, EveryKnownLevelLoadsAndComesToRestWithoutAShot)
         OrvaneMain* main = Open(0, LevelChapter::PlayRoom);
         ASSERT_NE(main->GetLevel(), nullptr);
         EXPECT_FALSE(main->GetBlocks().empty());
+        // The fly-over and the hand that brings the fish in come first.
+        for (int frame = 0; frame < 60 * 30 && main->GetState() != OrvaneMain::Play; ++frame)
+        {
+            Frames(1);
+        }
+        EXPECT_EQ(main->GetState(), OrvaneMain::Play);
         // Ten seconds of the world: the tick runs it 1.4 times faster than the frames.
         Frames(static_cast<int>(std::ceil(10.0f / 1.4f * 60.0f)));
         EXPECT_TRUE(main->GetSimulation()->IsAllBodiesAsleep());
