@@ -24,6 +24,7 @@
 #include "Simulation/Tutorial/TipsManager.h"
 #include "Simulation/World/Simulation.h"
 #include "WorldView/Interface/PointVisualizer.h"
+#include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
@@ -121,12 +122,13 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
 
     Step("OrvaneMain #4");
     screenSize = engine::Director::Shared().WinSize();
-    InterfaceVisualizer::ScreenSize = screenSize;
-    TrajectoryVisualizer::ScreenSize = screenSize;
+    Rendering::InterfaceVisualizer::ScreenSize = screenSize;
+    Rendering::TrajectoryVisualizer::ScreenSize = screenSize;
     LevelCameraAnimation::ScreenSize = screenSize;
     LevelZoomer::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::ScreenSize = screenSize;
-    PointVisualizer::ScreenSize = screenSize;
+    Rendering::PointVisualizer::ScreenSize = screenSize;
+    Rendering::PowerUpBlockTailVisualizer::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::CurrentChapter = static_cast<int>(chapter);
     Rendering::BlockVisualizer::CurrentChapter = static_cast<int>(chapter);
 
@@ -201,8 +203,12 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     blockRenderer =
         std::make_unique<Rendering::Renderer<Block, Rendering::BlockVisualizer>>(textures.get());
     trajectoryRenderer =
-        std::make_unique<Rendering::Renderer<Fish, TrajectoryVisualizer>>(textures.get());
+        std::make_unique<Rendering::Renderer<Fish, Rendering::TrajectoryVisualizer>>(
+            textures.get());
     trajectoryRenderer->AddRenderable(fish.get());
+    pickUpRenderer =
+        std::make_unique<Rendering::Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>(
+            textures.get());
 
     Step("OrvaneMain #12");
     hand = std::make_unique<Hand>();
@@ -218,7 +224,8 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     gameStats->SetChapter(chapter);
     achievementManager.Init(gameStats.get());
     interfaceRenderer =
-        std::make_unique<Rendering::Renderer<GameStats, InterfaceVisualizer>>(textures.get());
+        std::make_unique<Rendering::Renderer<GameStats, Rendering::InterfaceVisualizer>>(
+            textures.get());
     interfaceRenderer->AddRenderable(gameStats.get());
 
     Step("OrvaneMain #15");
@@ -253,8 +260,8 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Step("OrvaneMain #22");
     font = std::make_unique<Gui::GuiFont>();
     font->loadFromXML("Font.xml");
-    PointVisualizer::TextParent = textParent;
-    PointVisualizer::TextFont = font.get();
+    Rendering::PointVisualizer::TextParent = textParent;
+    Rendering::PointVisualizer::TextFont = font.get();
 
     Step("OrvaneMain #23");
     timeInWater = 0.0f;
@@ -281,6 +288,7 @@ OrvaneMain::~OrvaneMain()
     backgroundRenderer.reset();
     blockRenderer.reset();
     trajectoryRenderer.reset();
+    pickUpRenderer.reset();
     interfaceRenderer.reset();
 
     inGameMenu.reset();
@@ -304,8 +312,8 @@ OrvaneMain::~OrvaneMain()
 
     Utils::EventManager::Instance()->DeleteAll();
     // The score numbers' statics would otherwise name the deleted font and GUI root.
-    PointVisualizer::TextParent = nullptr;
-    PointVisualizer::TextFont = nullptr;
+    Rendering::PointVisualizer::TextParent = nullptr;
+    Rendering::PointVisualizer::TextFont = nullptr;
     font.reset();
 }
 
@@ -368,6 +376,7 @@ void OrvaneMain::UnloadLevel()
     for (PowerUpBlock* pickUp : pickUps)
     {
         simulation->RemoveObject(pickUp);
+        pickUpRenderer->RemoveRenderable(pickUp);
     }
     pickUps.clear();
 
@@ -454,6 +463,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     {
         pickUp->HookPickUp(this, &OrvaneMain::PowerUpPickedUp);
         simulation->AddObject(pickUp);
+        pickUpRenderer->AddRenderable(pickUp);
     }
 
     Step("LoadLevel #18");

@@ -13,6 +13,7 @@
 #include "WorldView/Interface/InterfaceVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
 #include "WorldView/Objects/BlockVisualizer.h"
+#include "WorldView/Objects/PowerUpBlockVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
 #include "engine/Layer.h"
 #include "engine/Point.h"
@@ -194,12 +195,15 @@ private:
     std::unique_ptr<Rendering::Renderer<Block, Rendering::BlockVisualizer>> blockRenderer;
     std::unique_ptr<Rendering::Camera> camera;
     std::unique_ptr<Fish> fish;
-    std::unique_ptr<Rendering::Renderer<Fish, TrajectoryVisualizer>> trajectoryRenderer;
+    std::unique_ptr<Rendering::Renderer<Fish, Rendering::TrajectoryVisualizer>> trajectoryRenderer;
     std::vector<Toy*> toys;
     std::vector<FishBowl*> bowls;
     std::unique_ptr<GameStats> gameStats;
-    std::unique_ptr<Rendering::Renderer<GameStats, InterfaceVisualizer>> interfaceRenderer;
+    std::unique_ptr<Rendering::Renderer<GameStats, Rendering::InterfaceVisualizer>>
+        interfaceRenderer;
     std::vector<PowerUpBlock*> pickUps;
+    std::unique_ptr<Rendering::Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>
+        pickUpRenderer;
     std::vector<PowerUp*> powerUps;
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
     std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;

@@ -174,6 +174,7 @@ void OrvaneMain::tick(float dt)
     worldParticleManager->Render(camera.get());
     uiParticleManager->Update(dt);
     trajectoryRenderer->Render(camera.get());
+    pickUpRenderer->Render(camera.get());
 }
 
 void OrvaneMain::CheckFinishedConditions(float dt)
@@ -347,6 +348,7 @@ void OrvaneMain::PowerUpPickedUp(PowerUpBlock* pickUp)
         return;
     }
     simulation->RemoveObject(pickUp);
+    pickUpRenderer->RemoveRenderable(pickUp);
     PowerUpAdd(pickUp, pickUp->GetType(), -1);
 }
 
