@@ -1,6 +1,7 @@
 #include "GameScreen/OrvaneMain.h"
 
 #include "Core/EventManager.h"
+#include "GameScreen/GameControls.h"
 #include "GameScreen/Menus/InGameMenu.h"
 #include "Presentation/Camera.h"
 #include "Presentation/GraphicsDevice.h"
@@ -30,6 +31,7 @@
 #include "engine/Texture2D.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Orvane
@@ -248,6 +250,15 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Gui::Control* textParent = inGameMenu->GetTextParent();
 
     Step("OrvaneMain #19");
+    controls = new GameControls(fish.get(), camera.get(), gameStats.get(), screenSize, &zoomer);
+    controls->SetZoom(currentZoom);
+    controls->SetMaxZoom(baseZoom);
+    controls->SetParent(textParent);
+    controls->PullStarted.Hook(this, &OrvaneMain::PullStarted);
+    controls->PullEnded.Hook(this, &OrvaneMain::PullEnded);
+    controls->PinchStarted.Hook(this, &OrvaneMain::PinchStarted);
+    controls->PinchEnded.Hook(this, &OrvaneMain::PinchEnded);
+    controls->CameraStarted.Hook(this, &OrvaneMain::CameraStarted);
 
     Step("OrvaneMain #20");
     cameraAnimation.Finished.Hook(this, &OrvaneMain::LevelCameraAnimationFinished);
@@ -291,6 +302,8 @@ OrvaneMain::~OrvaneMain()
     pickUpRenderer.reset();
     interfaceRenderer.reset();
 
+    // The GUI tree deletes the touch controls.
+    controls = nullptr;
     inGameMenu.reset();
 
     textures.reset();
@@ -494,14 +507,18 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     camera->Reset();
 
     Step("LoadLevel #24");
+    controls->Reset();
     turnCompleted = true;
 
     Step("LoadLevel #25");
     zoomer.AnalyzeLevel(level.get());
+    controls->SetMinZoom(zoomer.GetMinZoom());
     const b2AABB box = level->GetLevelBoundingBox();
     camera->SetWorldBounds(
         engine::Rect(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y));
-    camera->SetZoomLimits(zoomer.GetMinZoom(), baseZoom);
+    // A level that fits above the largest zoom is held at its fitting zoom, as the controls do.
+    camera->SetZoomLimits(controls->GetMinZoom(),
+                          std::max(controls->GetMinZoom(), controls->GetMaxZoom()));
 
     Step("LoadLevel #26");
     cameraAnimation.AnalyzeLevel(level.get());
@@ -512,7 +529,10 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     if (!restart)
     {
         currentZoom = baseZoom;
+        controls->SetZoom(currentZoom);
     }
+    // A retry keeps the player's zoom, within the new level's limits.
+    currentZoom = controls->GetZoom();
 
     Step("LoadLevel #28");
     UpdateCamera(1.0f);

@@ -38,6 +38,7 @@ class Block;
 class Fish;
 class FishBowl;
 class GameStats;
+class GameControls;
 class Hand;
 class InGameMenu;
 class Item;
@@ -143,6 +144,11 @@ public:
     void ZoomEnded(InGameMenu* menu);
     void LevelCameraAnimationFinished(LevelCameraAnimation* animation);
     void ZoomerFinished(LevelZoomer* levelZoomer);
+    void PullStarted(GameControls* sender);
+    void PullEnded(GameControls* sender);
+    void PinchStarted(GameControls* sender);
+    void PinchEnded(GameControls* sender);
+    void CameraStarted(GameControls* sender);
 
     SceneState GetState() const { return state; }
     Logic::Simulation* GetSimulation() const { return simulation.get(); }
@@ -154,6 +160,7 @@ public:
     Rendering::GraphicsDevice* GetDevice() const { return device; }
     Hand* GetHand() const { return hand.get(); }
     InGameMenu* GetInGameMenu() const { return inGameMenu.get(); }
+    GameControls* GetControls() const { return controls; }
     LevelCameraAnimation* GetCameraAnimation() { return &cameraAnimation; }
     LevelZoomer* GetZoomer() { return &zoomer; }
     HelpManager* GetHelpManager() { return &helpManager; }
@@ -184,6 +191,8 @@ private:
     // Takes the level's objects out of the world, the renderers and the lists, and deletes it.
     void UnloadLevel();
     void CenterViewAt(const b2Vec2& point);
+    // The camera of normal play: following, leading and zooming with the fish and the pull.
+    void UpdatePlayCamera(float W, float H, float cur);
     // Ends a drag of the camera, if one runs.
     void EndCameraDrag();
 
@@ -234,6 +243,8 @@ private:
     bool lyingStillSeen = false;
     bool cameraOnFish = false;
     AchievementManager achievementManager;
+    // A child control of the in-game GUI root, which deletes it.
+    GameControls* controls = nullptr;
     std::unique_ptr<InGameMenu> inGameMenu;
 };
 

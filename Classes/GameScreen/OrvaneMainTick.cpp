@@ -1,6 +1,7 @@
 #include "GameScreen/OrvaneMain.h"
 
 #include "Core/EventManager.h"
+#include "GameScreen/GameControls.h"
 #include "GameScreen/Menus/InGameMenu.h"
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Camera.h"
@@ -58,6 +59,7 @@ void OrvaneMain::tick(float dt)
 {
     Audio::AudioEngine::Update(dt);
 
+    controls->SetVisible(!gameStats->GetIsLevelFinished() && !inGameMenu->GetPause());
     inGameMenu->Update(dt);
 
     if (!levelShown && lyingStillSeen && cameraOnFish)
@@ -482,6 +484,63 @@ void OrvaneMain::ZoomerFinished(LevelZoomer* /*levelZoomer*/)
     EndCameraDrag();
     UpdateCamera(1.0f / 60.0f);
     gameStats->EndZoom();
+}
+
+void OrvaneMain::PullStarted(GameControls* /*sender*/)
+{
+    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
+    {
+        powerUp->BeginPull();
+    }
+}
+
+void OrvaneMain::PullEnded(GameControls* /*sender*/)
+{
+    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
+    {
+        powerUp->CombinePowerUp(powerUps);
+    }
+    gameStats->StartTurn();
+    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
+    {
+        powerUp->BeginTurn();
+    }
+    gameStats->UseTail();
+    fish->lastShot = gameStats->GetTails() <= 0;
+    if (fish->lastShot)
+    {
+        fish->SetIdleState(Fish::IdleHead0);
+    }
+    if (!turnCompleted)
+    {
+        // The shot before this one had not come to rest: its turn closes now.
+        gameStats->TurnCompleted(true, false);
+    }
+    turnCompleted = false;
+}
+
+void OrvaneMain::PinchStarted(GameControls* /*sender*/)
+{
+    if (state == Play)
+    {
+        state = Pinch;
+    }
+}
+
+void OrvaneMain::PinchEnded(GameControls* /*sender*/)
+{
+    if (state == Pinch)
+    {
+        state = Play;
+    }
+}
+
+void OrvaneMain::CameraStarted(GameControls* /*sender*/)
+{
+    if (state == Intro)
+    {
+        cameraAnimation.Finish();
+    }
 }
 
 } // namespace Orvane
