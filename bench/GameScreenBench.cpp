@@ -33,6 +33,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 using Orvane::LevelChapter;
 using Orvane::OrvaneMain;
@@ -125,8 +126,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Restarts the level, lets the fish settle and throws it into the tower.
-    void StartShot()
+    // Restarts the level, lets the fish settle and throws it into the tower; the fish's position
+    // and velocity just after the throw.
+    std::pair<b2Vec2, b2Vec2> StartShot()
     {
         screen->LoadLevel(4, true);
         Orvane::Fish* fish = screen->GetFish();
@@ -145,6 +147,8 @@ public:
         {
             std::fprintf(stderr, "the benchmark's shot was not fired\n");
         }
+        engine::Director::Shared().MainLoop(FrameTime);
+        return {fish->GetPosition(), fish->GetVelocity()};
     }
 
     std::string assets;
@@ -155,12 +159,15 @@ public:
 };
 
 // The level's bodies made again directly with Box2D: one box per block and toy of its size and
-// place, static or dynamic as in the level, and the fish's circle.
-std::unique_ptr<b2World> BareWorld(const Orvane::Level& level, const Orvane::Fish& fish)
+// place, static or dynamic and asleep as the game makes them, and the fish's circle flying as
+// the game's shot threw it.
+std::unique_ptr<b2World> BareWorld(const Orvane::Level& level, const Orvane::Fish& fish,
+                                   const std::pair<b2Vec2, b2Vec2>& shot)
 {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
-    auto addBox = [&](const b2BodyDef& definition, const b2Vec2& size)
+    auto addBox = [&](b2BodyDef definition, const b2Vec2& size)
     {
+        definition.awake = false;
         b2Body* body = world->CreateBody(&definition);
         b2PolygonShape box;
         box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
@@ -176,7 +183,8 @@ std::unique_ptr<b2World> BareWorld(const Orvane::Level& level, const Orvane::Fis
     }
     b2BodyDef fishDefinition = fish.BodyDefinition();
     fishDefinition.type = b2_dynamicBody;
-    fishDefinition.linearVelocity = b2Vec2(40.0f, 6.0f);
+    fishDefinition.position = shot.first;
+    fishDefinition.linearVelocity = shot.second;
     b2Body* fishBody = world->CreateBody(&fishDefinition);
     b2CircleShape circle;
     circle.m_radius = fish.GetRadius();
@@ -200,7 +208,9 @@ void BM_BareBox2DStep(benchmark::State& state)
 {
     Game game;
     QuietStandardOutput quiet;
-    std::unique_ptr<b2World> world = BareWorld(*game.screen->GetLevel(), *game.screen->GetFish());
+    const std::pair<b2Vec2, b2Vec2> shot = game.StartShot();
+    std::unique_ptr<b2World> world =
+        BareWorld(*game.screen->GetLevel(), *game.screen->GetFish(), shot);
     int frame = 0;
     double seconds = 0.0;
     std::int64_t steps = 0;
@@ -209,7 +219,7 @@ void BM_BareBox2DStep(benchmark::State& state)
         if (++frame % ShotFrames == 0)
         {
             state.PauseTiming();
-            world = BareWorld(*game.screen->GetLevel(), *game.screen->GetFish());
+            world = BareWorld(*game.screen->GetLevel(), *game.screen->GetFish(), shot);
             state.ResumeTiming();
         }
         const auto begin = std::chrono::steady_clock::now();
