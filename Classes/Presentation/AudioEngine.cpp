@@ -40,7 +40,17 @@ AudioEngine::AudioEngine()
 
 AudioEngine::~AudioEngine()
 {
+    if (MusicOwner() == this)
+    {
+        MusicOwner() = nullptr;
+    }
     events.Clear();
+}
+
+AudioEngine*& AudioEngine::MusicOwner()
+{
+    static AudioEngine* owner = nullptr;
+    return owner;
 }
 
 void AudioEngine::AddEvent(const char* event, const char* file, float weight)
@@ -95,6 +105,7 @@ void AudioEngine::StopSound(unsigned id)
 void AudioEngine::PlayMusic(const char* file, bool loop)
 {
     Player().PlayBackgroundMusic(file, loop);
+    MusicOwner() = this;
     if (!musicEnabled)
     {
         Player().PauseBackgroundMusic();
@@ -111,6 +122,10 @@ void AudioEngine::RewindMusic()
 
 void AudioEngine::StopMusic()
 {
+    if (MusicOwner() != this)
+    {
+        return;
+    }
     Player().PauseBackgroundMusic();
     Player().RewindBackgroundMusic();
 }

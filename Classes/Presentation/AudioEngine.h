@@ -47,7 +47,8 @@ public:
     // Starts the background music; with music switched off it stays paused.
     void PlayMusic(const char* file, bool loop);
     void RewindMusic();
-    // Pauses and rewinds the music, whatever the switch.
+    // Pauses and rewinds the music this engine started, whatever the switch. Music another engine
+    // started since (the next scene's) is left playing.
     void StopMusic();
     // The music volume, held to 0..1; ignored while music is switched off.
     void SetMusicVolume(float volume);
@@ -72,6 +73,9 @@ public:
 private:
     static std::map<std::string, int>& SoundCounter();
     static std::vector<SoundInstance>& SoundTimers();
+
+    // The engine whose PlayMusic started the music the player holds, or null.
+    static AudioEngine*& MusicOwner();
 
     bool enabled = true;
     // The variants' file names; the randomizer points into them.

@@ -216,6 +216,22 @@ TEST_F(AudioEngineTest, MusicSwitchAndVolume)
     EXPECT_FLOAT_EQ(audio.GetMusicVolume(), 1.0f);
 }
 
+TEST_F(AudioEngineTest, StoppingLeavesMusicAnotherEngineStartedSince)
+{
+    // The scene being left still holds its engine when the next scene starts its music.
+    audio.PlayMusic("music.wav", true);
+    AudioEngine next;
+    next.PlayMusic("music.wav", true);
+    audio.StopMusic();
+    EXPECT_TRUE(MusicPlaying());
+    next.StopMusic();
+    EXPECT_FALSE(MusicPlaying());
+    // Once more the first engine's own music: its stop stops it.
+    audio.PlayMusic("music.wav", true);
+    audio.StopMusic();
+    EXPECT_FALSE(MusicPlaying());
+}
+
 TEST_F(AudioEngineTest, MusicStartedWhileSwitchedOffWaitsPaused)
 {
     AudioEngine::SetMusicEnabled(false);
