@@ -245,8 +245,9 @@ TEST_P(MainMenuLevelStartTest, ChosenLevelFadesOutAndStartsThroughTheIntroOnlyFo
         Frame();
     }
     ASSERT_EQ(engine::Director::Shared().SceneCount(), 2u);
-    // Stopped before the next scene's first frame.
-    EXPECT_FALSE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+    // The menu's music is gone before the next scene's first frame: nothing is heard, and the
+    // game screen's own music starts silent and rises with its fade-in.
+    EXPECT_EQ(engine::SoundPlayer::Shared().BackgroundMusicVolume(), 0.0f);
 
     auto* intro = dynamic_cast<IntroMenu*>(RunningLayer());
     EXPECT_EQ(intro != nullptr, start.intro);
