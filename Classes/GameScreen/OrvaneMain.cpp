@@ -26,6 +26,7 @@
 #include "Simulation/World/Simulation.h"
 #include "WorldView/Interface/PointVisualizer.h"
 #include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
+#include "WorldView/Tutorial/HelpArrowVisualizer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
@@ -131,6 +132,7 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Rendering::BackgroundVisualizer::ScreenSize = screenSize;
     Rendering::PointVisualizer::ScreenSize = screenSize;
     Rendering::PowerUpBlockTailVisualizer::ScreenSize = screenSize;
+    Rendering::HelpArrowVisualizer::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::CurrentChapter = static_cast<int>(chapter);
     Rendering::BlockVisualizer::CurrentChapter = static_cast<int>(chapter);
 
@@ -199,18 +201,27 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     textures->AddTexture("Atlas", atlas);
 
     Step("OrvaneMain #11");
+    using Rendering::Renderer;
     backgroundRenderer =
-        std::make_unique<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>>(
-            textures.get());
-    blockRenderer =
-        std::make_unique<Rendering::Renderer<Block, Rendering::BlockVisualizer>>(textures.get());
+        std::make_unique<Renderer<Level, Rendering::BackgroundVisualizer>>(textures.get());
+    blockRenderer = std::make_unique<Renderer<Block, Rendering::BlockVisualizer>>(textures.get());
+    fishRenderer = std::make_unique<Renderer<Fish, Rendering::FishVisualizer>>(textures.get());
     trajectoryRenderer =
-        std::make_unique<Rendering::Renderer<Fish, Rendering::TrajectoryVisualizer>>(
-            textures.get());
-    trajectoryRenderer->AddRenderable(fish.get());
+        std::make_unique<Renderer<Fish, Rendering::TrajectoryVisualizer>>(textures.get());
+    toyRenderer = std::make_unique<Renderer<Toy, Rendering::ToyVisualizer>>(textures.get());
+    bowlRenderer =
+        std::make_unique<Renderer<FishBowl, Rendering::FishBowlVisualizer>>(textures.get());
     pickUpRenderer =
-        std::make_unique<Rendering::Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>(
+        std::make_unique<Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>(textures.get());
+    powerUpRenderer =
+        std::make_unique<Renderer<PowerUp, Rendering::PowerUpVisualizer>>(textures.get());
+    itemRenderer = std::make_unique<Renderer<Item, Rendering::ItemVisualizer>>(textures.get());
+    helpArrowRenderer =
+        std::make_unique<Renderer<HelpArrowManager, Rendering::HelpArrowManagerVisualizer>>(
             textures.get());
+    handRenderer = std::make_unique<Renderer<Hand, Rendering::HandVisualizer>>(textures.get());
+    trajectoryRenderer->AddRenderable(fish.get());
+    helpArrowRenderer->AddRenderable(&helpArrowManager);
 
     Step("OrvaneMain #12");
     hand = std::make_unique<Hand>();
@@ -267,6 +278,7 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Step("OrvaneMain #21");
     helpManager.Init(fish.get(), gameStats.get(), &helpArrowManager, textParent);
     helpManager.TipRequested.Hook(this, &OrvaneMain::TipRequested);
+    Rendering::HelpArrowVisualizer::TextParent = textParent;
 
     Step("OrvaneMain #22");
     font = std::make_unique<Gui::GuiFont>();
@@ -298,8 +310,15 @@ OrvaneMain::~OrvaneMain()
 
     backgroundRenderer.reset();
     blockRenderer.reset();
+    fishRenderer.reset();
     trajectoryRenderer.reset();
+    toyRenderer.reset();
+    bowlRenderer.reset();
     pickUpRenderer.reset();
+    powerUpRenderer.reset();
+    itemRenderer.reset();
+    helpArrowRenderer.reset();
+    handRenderer.reset();
     interfaceRenderer.reset();
 
     // The GUI tree deletes the touch controls.
@@ -324,8 +343,9 @@ OrvaneMain::~OrvaneMain()
     hand.reset();
 
     Utils::EventManager::Instance()->DeleteAll();
-    // The score numbers' statics would otherwise name the deleted font and GUI root.
+    // The texts' statics would otherwise name the deleted font and GUI root.
     Rendering::PointVisualizer::TextParent = nullptr;
+    Rendering::HelpArrowVisualizer::TextParent = nullptr;
     Rendering::PointVisualizer::TextFont = nullptr;
     font.reset();
 }
@@ -350,6 +370,7 @@ void OrvaneMain::RenewSimulation()
 void OrvaneMain::UnloadLevel()
 {
     Step("LoadLevel #1");
+    fishRenderer->RemoveRenderable(fish.get());
     levelShown = false;
     lyingStillSeen = false;
     cameraOnFish = false;
@@ -358,6 +379,7 @@ void OrvaneMain::UnloadLevel()
     for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
     {
         powerUp->Deactivate(false);
+        powerUpRenderer->RemoveRenderable(powerUp);
     }
     powerUps.clear();
 
@@ -374,6 +396,7 @@ void OrvaneMain::UnloadLevel()
     for (Toy* toy : toys)
     {
         simulation->RemoveObject(toy);
+        toyRenderer->RemoveRenderable(toy);
         toy->Scored.UnHook(this, &OrvaneMain::ScorableScored);
     }
     toys.clear();
@@ -382,6 +405,7 @@ void OrvaneMain::UnloadLevel()
     for (FishBowl* bowl : bowls)
     {
         simulation->RemoveObject(bowl);
+        bowlRenderer->RemoveRenderable(bowl);
     }
     bowls.clear();
 
@@ -397,6 +421,7 @@ void OrvaneMain::UnloadLevel()
     for (Item* item : items)
     {
         simulation->RemoveObject(item);
+        itemRenderer->RemoveRenderable(item);
     }
     items.clear();
 
@@ -463,12 +488,14 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
         toy->Died.Hook(this, &OrvaneMain::ToyDead);
         toy->Scored.Hook(this, &OrvaneMain::ScorableScored);
         simulation->AddObject(toy);
+        toyRenderer->AddRenderable(toy);
     }
 
     Step("LoadLevel #16");
     for (FishBowl* bowl : bowls)
     {
         simulation->AddObject(bowl);
+        bowlRenderer->AddRenderable(bowl);
     }
 
     Step("LoadLevel #17");
@@ -483,6 +510,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     for (Item* item : items)
     {
         simulation->AddObject(item);
+        itemRenderer->AddRenderable(item);
         item->Died.Hook(this, &OrvaneMain::ItemDead);
     }
 
@@ -546,6 +574,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     }
 
     Step("LoadLevel #30");
+    handRenderer->RemoveRenderable(hand.get());
     lastLoadedLevel = levelIndex;
     enteredBowl = nullptr;
     hand->Reset();
@@ -558,6 +587,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     fish->SetPhysicsDisabled(playHandIntro);
     if (interact)
     {
+        fishRenderer->AddRenderable(fish.get());
         fish->SetAwake(true);
     }
     fish->SetInteract(interact);

@@ -13,8 +13,15 @@
 #include "WorldView/Interface/InterfaceVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
 #include "WorldView/Objects/BlockVisualizer.h"
+#include "WorldView/Objects/FishBowlVisualizer.h"
+#include "WorldView/Objects/FishVisualizer.h"
+#include "WorldView/Objects/ItemVisualizer.h"
 #include "WorldView/Objects/PowerUpBlockVisualizer.h"
+#include "WorldView/Objects/ToyVisualizer.h"
+#include "WorldView/PowerUps/PowerUpVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
+#include "WorldView/Tutorial/HandVisualizer.h"
+#include "WorldView/Tutorial/HelpArrowManagerVisualizer.h"
 #include "engine/Layer.h"
 #include "engine/Point.h"
 #include "engine/Size.h"
@@ -204,9 +211,12 @@ private:
     std::unique_ptr<Rendering::Renderer<Block, Rendering::BlockVisualizer>> blockRenderer;
     std::unique_ptr<Rendering::Camera> camera;
     std::unique_ptr<Fish> fish;
+    std::unique_ptr<Rendering::Renderer<Fish, Rendering::FishVisualizer>> fishRenderer;
     std::unique_ptr<Rendering::Renderer<Fish, Rendering::TrajectoryVisualizer>> trajectoryRenderer;
     std::vector<Toy*> toys;
+    std::unique_ptr<Rendering::Renderer<Toy, Rendering::ToyVisualizer>> toyRenderer;
     std::vector<FishBowl*> bowls;
+    std::unique_ptr<Rendering::Renderer<FishBowl, Rendering::FishBowlVisualizer>> bowlRenderer;
     std::unique_ptr<GameStats> gameStats;
     std::unique_ptr<Rendering::Renderer<GameStats, Rendering::InterfaceVisualizer>>
         interfaceRenderer;
@@ -214,13 +224,18 @@ private:
     std::unique_ptr<Rendering::Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>
         pickUpRenderer;
     std::vector<PowerUp*> powerUps;
+    std::unique_ptr<Rendering::Renderer<PowerUp, Rendering::PowerUpVisualizer>> powerUpRenderer;
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
     std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;
     std::vector<Item*> items;
+    std::unique_ptr<Rendering::Renderer<Item, Rendering::ItemVisualizer>> itemRenderer;
     std::unique_ptr<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>> backgroundRenderer;
     HelpManager helpManager;
     HelpArrowManager helpArrowManager;
+    std::unique_ptr<Rendering::Renderer<HelpArrowManager, Rendering::HelpArrowManagerVisualizer>>
+        helpArrowRenderer;
     std::unique_ptr<Hand> hand;
+    std::unique_ptr<Rendering::Renderer<Hand, Rendering::HandVisualizer>> handRenderer;
     float currentZoom = 30.0f;
     float baseZoom = 30.0f;
     std::unique_ptr<Level> level;

@@ -84,10 +84,12 @@ void OrvaneMain::UpdateCamera(float dt)
                     camera->TransformViewToWorld(engine::Point(W * 0.5f, H * 0.85f), true);
                 hand->end = b2Vec2(hand->start.x, end.y);
                 hand->current = hand->start;
+                handRenderer->AddRenderable(hand.get());
                 camera->SetAllowedToScroll(true);
                 cameraOnFish = true;
                 hand->StartAnimation(1.5f);
                 fish->SetPosition(hand->start);
+                fishRenderer->AddRenderable(fish.get());
             }
         }
         else if (hand->GetProgress() < 0.5f)

@@ -100,6 +100,7 @@ void OrvaneMain::tick(float dt)
         }
         if (!powerUp->IsAlive())
         {
+            powerUpRenderer->RemoveRenderable(powerUp);
             powerUps.erase(powerUps.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -165,18 +166,30 @@ void OrvaneMain::tick(float dt)
         camera->TransformViewToWorld(engine::Point(screenSize.width, screenSize.height), true);
     simulation->CalcInView(b2Vec2(viewMin.x, viewMin.y), b2Vec2(viewMax.x, viewMax.y));
 
+    powerUpRenderer->Update(dt);
     Utils::EventManager::Instance()->Update(dt);
     helpArrowManager.Update(dt);
 
-    backgroundRenderer->Render(camera.get());
-    blockRenderer->Render(camera.get());
+    Rendering::Camera* view = camera.get();
+    backgroundRenderer->Render(view);
+    blockRenderer->Render(view);
+    toyRenderer->Render(view);
+    bowlRenderer->Update(dt);
+    bowlRenderer->Render(view);
+    fishRenderer->Update(dt);
+    fishRenderer->Render(view);
     interfaceRenderer->Update(dt);
-    interfaceRenderer->Render(camera.get());
+    interfaceRenderer->Render(view);
     worldParticleManager->Update(dt);
-    worldParticleManager->Render(camera.get());
+    worldParticleManager->Render(view);
     uiParticleManager->Update(dt);
-    trajectoryRenderer->Render(camera.get());
-    pickUpRenderer->Render(camera.get());
+    trajectoryRenderer->Render(view);
+    pickUpRenderer->Render(view);
+    powerUpRenderer->Render(view);
+    itemRenderer->Render(view);
+    helpArrowRenderer->Render(view);
+    handRenderer->Update(dt);
+    handRenderer->Render(view);
 }
 
 void OrvaneMain::CheckFinishedConditions(float dt)
@@ -305,6 +318,7 @@ void OrvaneMain::FishHitWaterSurface(Fish* /*sender*/)
 void OrvaneMain::HandAnimationFinished(Hand* /*sender*/)
 {
     state = Play;
+    handRenderer->RemoveRenderable(hand.get());
 }
 
 void OrvaneMain::ScorableScored(Scorable* scorable)
@@ -330,6 +344,7 @@ void OrvaneMain::ToyDead(Toy* toy)
         return;
     }
     simulation->RemoveObject(toy);
+    toyRenderer->RemoveRenderable(toy);
     toy->Scored.UnHook(this, &OrvaneMain::ScorableScored);
     gameStats->CollectToy(toy);
 }
@@ -341,6 +356,7 @@ void OrvaneMain::ItemDead(Item* item)
         return;
     }
     simulation->RemoveObject(item);
+    itemRenderer->RemoveRenderable(item);
 }
 
 void OrvaneMain::PowerUpPickedUp(PowerUpBlock* pickUp)
@@ -404,6 +420,7 @@ void OrvaneMain::PowerUpAdd(PowerUpBlock* pickUp, PowerUpBlock::PowerUpType type
     }
     powerUp->Activate(fish.get());
     powerUps.push_back(powerUp);
+    powerUpRenderer->AddRenderable(powerUp);
     fish->hitSomethingEnabled = false;
 
     for (PowerUp* each : std::vector<PowerUp*>(powerUps))
