@@ -31,10 +31,10 @@ protected:
     OrvaneMain* OpenBowlRoom(int shots)
     {
         WriteChapter(LevelChapter::LivingRoom, {{"R0.xml", BowlRoom(shots)},
-                                              {"R1.xml", BowlRoom(shots)},
-                                              {"R2.xml", BowlRoom(shots)},
-                                              {"R3.xml", BowlRoom(shots)},
-                                              {"R4.xml", BowlRoom(shots)}});
+                                                {"R1.xml", BowlRoom(shots)},
+                                                {"R2.xml", BowlRoom(shots)},
+                                                {"R3.xml", BowlRoom(shots)},
+                                                {"R4.xml", BowlRoom(shots)}});
         MakeChapters();
         return Open(4, LevelChapter::LivingRoom);
     }
@@ -112,6 +112,19 @@ TEST_F(OrvaneMainShotTest, AShotIntoTheBowlWinsAndTheResultOutlivesTheStore)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetStars(), stars);
     EXPECT_EQ(record->GetScore(), score);
+}
+
+TEST_F(OrvaneMainShotTest, TheLastTailLandingInTheBowlWinsSinceTheFishIsInWater)
+{
+    OpenBowlRoom(1);
+    Shoot(engine::Point(-60.0f, 160.0f));
+    EXPECT_EQ(screen->GetGameStats()->GetTails(), 0);
+    PlayOut(20.0f);
+    EXPECT_TRUE(screen->GetGameStats()->WasLevelASucces());
+    EXPECT_FALSE(screen->GetFish()->GetOutOfTails());
+    EXPECT_GE(screen->GetGameStats()->GetStars(), 1);
+    Close();
+    Frames(1);
 }
 
 TEST_F(OrvaneMainShotTest, TheLastTailMissingLosesAndALateBowlEntryChangesNothing)
