@@ -192,6 +192,20 @@ TEST_F(GameApplicationTest, PlayerTapsFromTheTitleIntoTheFirstLevelAndBack)
     EXPECT_TRUE(menu->GetLevelSelector()->GetVisible());
 }
 
+TEST_F(GameApplicationTest, GameServicesReportedBeforeTheLaunchShowOnTheTitleAfterTheFirstFrame)
+{
+    GameApplication::NativeGameCircleAvailable();
+    GameApplication::NativeInit(1024, 768);
+    auto* menu = dynamic_cast<MainMenu*>(RunningLayer());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(PlayerData::Instance()->GetGameCircleAvailable());
+    EXPECT_FALSE(menu->GetFrontMenu()->GetLeaderBoardsButton()->GetVisible());
+    GameApplication::NativeFrame(1.0f / 60.0f);
+    EXPECT_TRUE(PlayerData::Instance()->GetGameCircleAvailable());
+    EXPECT_TRUE(menu->GetFrontMenu()->GetLeaderBoardsButton()->GetVisible());
+    EXPECT_TRUE(menu->GetFrontMenu()->GetAchievementsButton()->GetVisible());
+}
+
 TEST_F(GameApplicationTest, SecondSurfaceOnlyRestoresTheGlState)
 {
     GameApplication::NativeInit(1024, 768);
