@@ -186,7 +186,20 @@ public:
                                                        "ComboWheel/triangle",
                                                        "ComboWheel/text",
                                                        "ComboWheel/box",
-                                                       "ComboWheel/box_highlight"};
+                                                       "ComboWheel/box_highlight",
+                                                       "UI/btn_resume",
+                                                       "UI/btn_tips",
+                                                       "UI/btn_levelselect",
+                                                       "UI/btn_retry",
+                                                       "UI/score_bg",
+                                                       "UI/btn_left",
+                                                       "UI/btn_right",
+                                                       "UI/btn_close",
+                                                       "UI/btn_nextlevel",
+                                                       "UI/star",
+                                                       "UI/star_filled",
+                                                       "Powerups/Tail/icon",
+                                                       "UI/point_ribbon_bg"};
         return names;
     }
 

@@ -1,12 +1,17 @@
 #include "GameScreen/Menus/InGameMenu.h"
 #include "GameScreen/Menus/DisplayMenu.h"
+#include "GameScreen/Menus/GameOverMenu.h"
+#include "GameScreen/Menus/PauseMenu.h"
+#include "GameScreen/Menus/TipsMenu.h"
 #include "GameScreen/Menus/TurnScoreMenu.h"
 
 #include "Presentation/AudioEngine.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Presentation/Gui/GuiSystem.h"
+#include "Presentation/Gui/Label.h"
 #include "Presentation/Gui/OpacityButton.h"
 #include "Presentation/ParticleManager.h"
+#include "Simulation/Objects/Level.h"
 #include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Rules/GameStats.h"
 
@@ -133,8 +138,9 @@ TEST_F(InGameMenuTest, EachLookShowsItsOverlaysButtonsAndWorldParticles)
          true, 1, 0, 0, 0, false, false},
         {"level won", [](InGameMenuTest& t) { t.EndLevel(true); }, Look::LevelComplete, true, 0, 1,
          0, 0, false, false},
+        // The game-over panel lets the world's particles play on behind it.
         {"level lost", [](InGameMenuTest& t) { t.EndLevel(false); }, Look::LevelFailed, true, 0, 1,
-         0, 0, false, false},
+         0, 0, true, false},
     };
     for (const Case& c : cases)
     {
@@ -404,6 +410,155 @@ TEST_F(InGameMenuTest, LevelLoadShowsTheTeachingArrowThatTheMenuFrameMoves)
     stats.Reset(5, nullptr, nullptr);
     menu->Reset();
     EXPECT_EQ(menu->GetDisplayMenu()->GetMulliganArrow(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+// Which panel each look shows.
+void ExpectPanelsOf(InGameMenu& m, Look look)
+{
+    EXPECT_EQ(m.GetPauseMenu()->GetGlobalVisible(), look == Look::Paused);
+    EXPECT_EQ(m.GetTipsMenu()->GetGlobalVisible(), look == Look::Tips);
+    EXPECT_EQ(m.GetGameOverMenu()->GetGlobalVisible(), look == Look::LevelFailed);
+}
+
+TEST_F(InGameMenuTest, MenuChoicesTakenByTapReachTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(InGameMenuTest&)> act;
+        Look after;
+        std::vector<std::string> raised;
+    };
+    auto pause = [](InGameMenuTest& t)
+    {
+        t.gui.Tap(Centre(t.menu->GetPauseButton()));
+        ASSERT_EQ(t.menu->GetLook(), Look::Paused);
+        ExpectPanelsOf(*t.menu, Look::Paused);
+        EXPECT_EQ(t.gui.DrawnCount("UI/btn_resume"), 1);
+    };
+    auto lose = [](InGameMenuTest& t)
+    {
+        t.EndLevel(false);
+        t.gui.Frame();
+        ASSERT_EQ(t.menu->GetLook(), Look::LevelFailed);
+        ExpectPanelsOf(*t.menu, Look::LevelFailed);
+    };
+    auto leave = [](InGameMenuTest& t) { t.gui.Frames(25); };
+    const std::vector<Case> cases = {
+        {"pause, resume",
+         [pause](InGameMenuTest& t)
+         {
+             pause(t);
+             t.gui.Tap(Centre(t.menu->GetPauseMenu()->GetResumeButton()));
+         },
+         Look::Playing,
+         {}},
+        {"pause, retry",
+         [pause](InGameMenuTest& t)
+         {
+             pause(t);
+             t.gui.Tap(Centre(t.menu->GetPauseMenu()->GetRetryButton()));
+         },
+         Look::Playing,
+         {"Retry"}},
+        {"pause, level select",
+         [pause, leave](InGameMenuTest& t)
+         {
+             pause(t);
+             t.gui.Tap(Centre(t.menu->GetPauseMenu()->GetLevelSelectButton()));
+             leave(t);
+         },
+         Look::Paused,
+         {"Quit"}},
+        {"pause, tips, close",
+         [pause](InGameMenuTest& t)
+         {
+             pause(t);
+             t.gui.Tap(Centre(t.menu->GetPauseMenu()->GetTipsButton()));
+             ASSERT_EQ(t.menu->GetLook(), Look::Tips);
+             ExpectPanelsOf(*t.menu, Look::Tips);
+             EXPECT_TRUE(t.menu->GetTipsMenu()->GetCloseButton()->GetGlobalVisible());
+             t.gui.Tap(Centre(t.menu->GetTipsMenu()->GetCloseButton()));
+         },
+         Look::Playing,
+         {}},
+        {"a tutorial's tip, tap anywhere",
+         [](InGameMenuTest& t)
+         {
+             t.menu->ShowTips();
+             t.gui.Frame();
+             ExpectPanelsOf(*t.menu, Look::Tips);
+             EXPECT_FALSE(t.menu->GetTipsMenu()->GetCloseButton()->GetGlobalVisible());
+             t.gui.Tap(Point(HudScene::Width / 2.0f, HudScene::Height / 2.0f));
+         },
+         Look::Playing,
+         {}},
+        {"lost, retry",
+         [lose](InGameMenuTest& t)
+         {
+             lose(t);
+             t.gui.Tap(Centre(t.menu->GetGameOverMenu()->GetRetryButton()));
+         },
+         Look::Playing,
+         {"Retry"}},
+        {"lost, level select",
+         [lose, leave](InGameMenuTest& t)
+         {
+             lose(t);
+             t.gui.Tap(Centre(t.menu->GetGameOverMenu()->GetLevelSelectButton()));
+             leave(t);
+         },
+         Look::LevelFailed,
+         {"Quit"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu.reset();
+        stats.Reset(5, nullptr, nullptr);
+        menu = std::make_unique<InGameMenu>(engine::Size(HudScene::Width, HudScene::Height),
+                                            gui.textures.get(), &stats);
+        events.seen.clear();
+        menu->Retry.Hook(&events, &Events::Retry);
+        menu->Quit.Hook(&events, &Events::Quit);
+        menu->NextLevel.Hook(&events, &Events::Next);
+        InGameMenu* m = menu.get();
+        gui.onFrame = [m](float dt) { m->Update(dt); };
+        gui.onBegan = [m](const engine::TouchSet& t) { m->TouchesBegan(t); };
+        gui.onEnded = [m](const engine::TouchSet& t) { m->TouchesEnded(t); };
+        SettleFadeIn();
+        c.act(*this);
+        EXPECT_EQ(menu->GetLook(), c.after);
+        EXPECT_EQ(events.seen, c.raised);
+        if (c.after == Look::Playing)
+        {
+            ExpectPanelsOf(*menu, Look::Playing);
+        }
+    }
+}
+
+TEST_F(InGameMenuTest, PauseMenuShowsTheLevelBeingPlayed)
+{
+    gui.assets.Write("level.xml", "<Level name=\"Toy Box\" pointsFor2Stars=\"3000\" "
+                                  "pointsFor3Stars=\"4500\"/>");
+    Orvane::Level level("level.xml");
+    level.SetLevelNo(2);
+    stats.Reset(5, nullptr, &level);
+    menu->Reset();
+    gui.Key(KeypadDispatcher::Key::Back);
+    ASSERT_EQ(menu->GetLook(), Look::Paused);
+    EXPECT_EQ(menu->GetPauseMenu()->GetTitleLabel()->GetText(), "3. toy box");
+    EXPECT_EQ(menu->GetPauseMenu()->GetThreeStarLabel()->GetText(), "4500");
+    // The end screen's panel replaces the pause menu.
+    stats.Finish(false);
+    gui.Frame();
+    ExpectPanelsOf(*menu, Look::LevelFailed);
+    stats.Reset(5, nullptr, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "GameScreen/Menus/InGameMenu.h"
 
 #include "GameScreen/Menus/DisplayMenu.h"
+#include "GameScreen/Menus/GameOverMenu.h"
+#include "GameScreen/Menus/PauseMenu.h"
+#include "GameScreen/Menus/TipsMenu.h"
 #include "GameScreen/Menus/TurnScoreMenu.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Presentation/Gui/Fader.h"
@@ -61,6 +64,24 @@ InGameMenu::InGameMenu(engine::Size screenSize, Rendering::TextureManager* textu
     musicFader = MakeFader();
     musicFader->FadeCompleted.Hook(this, &InGameMenu::FadeInComplete);
     musicFader->FadeIn(FadeTime);
+
+    pauseMenu = new PauseMenu(screenSize);
+    pauseMenu->SetParent(root);
+    pauseMenu->ResumeSelected.Hook(this, &InGameMenu::MenuResume);
+    pauseMenu->RetrySelected.Hook(this, &InGameMenu::MenuRetry);
+    pauseMenu->QuitSelected.Hook(this, &InGameMenu::MenuQuit);
+    pauseMenu->TipsSelected.Hook(this, &InGameMenu::MenuTips);
+
+    gameOverMenu = new GameOverMenu(screenSize);
+    gameOverMenu->SetParent(root);
+    gameOverMenu->SetVisible(false);
+    gameOverMenu->RetrySelected.Hook(this, &InGameMenu::MenuRetry);
+    gameOverMenu->QuitSelected.Hook(this, &InGameMenu::MenuQuit);
+
+    tipsMenu = new TipsMenu(screenSize);
+    tipsMenu->SetParent(root);
+    tipsMenu->SetVisible(false);
+    tipsMenu->ResumeSelected.Hook(this, &InGameMenu::MenuResume);
 
     guiRenderer->AddRenderable(root);
 
@@ -130,7 +151,10 @@ void InGameMenu::ShowTips()
         return;
     }
     SetPaused(true);
+    tipsMenu->Display(true);
+    tipsMenu->SetVisible(true);
     pauseButton->SetVisible(false);
+    pauseMenu->SetVisible(false);
     turnScoreMenu->SetVisible(false);
     look = Look::Tips;
 }
@@ -145,9 +169,19 @@ void InGameMenu::SetPaused(bool p)
     Rendering::ParticleManager::Instance()->SetVisible(!p);
     dimOverlay->SetVisible(p);
     focusOverlay->SetVisible(false);
+    if (p)
+    {
+        pauseMenu->Display(gameStats);
+    }
+    pauseMenu->SetVisible(p);
     pauseButton->SetVisible(!p);
     zoomButton->SetVisible(!p);
     turnScoreMenu->SetVisible(true);
+    if (!p)
+    {
+        gameOverMenu->SetVisible(false);
+        tipsMenu->SetVisible(false);
+    }
     look = p ? Look::Paused : Look::Playing;
     PauseChanged.Invoke(this);
 }
@@ -196,7 +230,10 @@ void InGameMenu::TipsSelected()
     {
         return;
     }
+    tipsMenu->Display(false);
+    tipsMenu->SetVisible(true);
     pauseButton->SetVisible(false);
+    pauseMenu->SetVisible(false);
     look = Look::Tips;
 }
 
@@ -220,6 +257,26 @@ void InGameMenu::PauseButtonClicked(Gui::ControlEvent*)
         return;
     }
     SetPaused(true);
+}
+
+void InGameMenu::MenuResume(Gui::Control*)
+{
+    ResumeSelected();
+}
+
+void InGameMenu::MenuRetry(Gui::Control*)
+{
+    RetrySelected();
+}
+
+void InGameMenu::MenuQuit(Gui::Control*)
+{
+    QuitSelected();
+}
+
+void InGameMenu::MenuTips(Gui::Control*)
+{
+    TipsSelected();
 }
 
 void InGameMenu::ZoomDown(Gui::ControlEvent*)
@@ -299,8 +356,18 @@ void InGameMenu::GameOver()
     dimOverlay->SetVisible(false);
     focusOverlay->SetVisible(true);
     pauseButton->SetVisible(false);
+    pauseMenu->SetVisible(false);
     turnScoreMenu->SetVisible(false);
     look = gameStats->WasLevelASucces() ? Look::LevelComplete : Look::LevelFailed;
+    if (look == Look::LevelFailed)
+    {
+        gameOverMenu->Display(gameStats);
+        gameOverMenu->SetVisible(true);
+    }
+    else
+    {
+        gameOverMenu->SetVisible(false);
+    }
 }
 
 void InGameMenu::MulliganUsed(Mulligan*)

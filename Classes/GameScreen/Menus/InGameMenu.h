@@ -22,16 +22,20 @@ class GuiRenderer;
 class TextureManager;
 } // namespace Rendering
 class DisplayMenu;
+class GameOverMenu;
 class GameStats;
 class Mulligan;
 class OpacityButton;
+class PauseMenu;
+class TipsMenu;
 class TurnScoreMenu;
 
 // The game screen's whole GUI: the GUI root that takes the screen's touches, the heads-up
-// display, the pause and zoom buttons, the dim and focus overlays, the faders and the in-game
-// music. It decides the look (playing, paused, tips, an end screen), turns the player's choices
-// into Retry, Quit and NextLevel for the game screen, the zoom button into ZoomStarted and
-// ZoomEnded, and handles the back key. The game state is not owned and must outlive the menu.
+// display, the pause and zoom buttons, the dim and focus overlays, the pause, tips and end
+// menus, the faders and the in-game music. It decides the look (playing, paused, tips, an end
+// screen), turns the player's choices into Retry, Quit and NextLevel for the game screen, the zoom
+// button into ZoomStarted and ZoomEnded, and handles the back key. The game state is not owned and
+// must outlive the menu.
 //
 // Once the level-select choice has started the fade out, every further choice is ignored, so
 // Quit is raised exactly once. A second end of the level before its end screen opens changes
@@ -95,6 +99,9 @@ public:
     void NextLevelSelected();
 
     DisplayMenu* GetDisplayMenu() const { return displayMenu; }
+    PauseMenu* GetPauseMenu() const { return pauseMenu; }
+    GameOverMenu* GetGameOverMenu() const { return gameOverMenu; }
+    TipsMenu* GetTipsMenu() const { return tipsMenu; }
     TurnScoreMenu* GetTurnScoreMenu() const { return turnScoreMenu; }
     OpacityButton* GetPauseButton() const { return pauseButton; }
     OpacityButton* GetZoomButton() const { return zoomButton; }
@@ -104,6 +111,11 @@ public:
 
 private:
     void PauseButtonClicked(Gui::ControlEvent* e);
+    // The menus' choices, passed on to the public choice functions.
+    void MenuResume(Gui::Control* menu);
+    void MenuRetry(Gui::Control* menu);
+    void MenuQuit(Gui::Control* menu);
+    void MenuTips(Gui::Control* menu);
     void ZoomDown(Gui::ControlEvent* e);
     void ZoomUp(Gui::ControlEvent* e);
     void FadeInComplete(Gui::Fader* fader);
@@ -125,9 +137,12 @@ private:
     Look look = Look::Playing;
     Gui::Control* dimOverlay = nullptr;
     Gui::Control* focusOverlay = nullptr;
+    PauseMenu* pauseMenu = nullptr;
     OpacityButton* pauseButton = nullptr;
     DisplayMenu* displayMenu = nullptr;
+    GameOverMenu* gameOverMenu = nullptr;
     TurnScoreMenu* turnScoreMenu = nullptr;
+    TipsMenu* tipsMenu = nullptr;
     Audio::AudioEngine music;
     Gui::Fader* musicFader = nullptr;
     OpacityButton* zoomButton = nullptr;
