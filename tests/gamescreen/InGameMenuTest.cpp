@@ -1,7 +1,9 @@
 #include "GameScreen/Menus/InGameMenu.h"
 #include "GameScreen/Menus/DisplayMenu.h"
 #include "GameScreen/Menus/GameOverMenu.h"
+#include "GameScreen/Menus/LevelCompleteMenu.h"
 #include "GameScreen/Menus/PauseMenu.h"
+#include "GameScreen/Menus/StarRibbon.h"
 #include "GameScreen/Menus/TipsMenu.h"
 #include "GameScreen/Menus/TurnScoreMenu.h"
 
@@ -385,6 +387,8 @@ TEST_F(InGameMenuTest, NothingStaysHookedOnceTheMenuIsGone)
     stats.Finish(false);
     stats.GameOver.Invoke(&stats);
     stats.GetMulligan()->Used.Invoke(stats.GetMulligan());
+    stats.BeginZoom();
+    stats.EndZoom();
     gui.onFrame = nullptr;
     gui.Key(KeypadDispatcher::Key::Back);
     EXPECT_EQ(events.seen.size(), raised);
@@ -423,6 +427,7 @@ void ExpectPanelsOf(InGameMenu& m, Look look)
     EXPECT_EQ(m.GetPauseMenu()->GetGlobalVisible(), look == Look::Paused);
     EXPECT_EQ(m.GetTipsMenu()->GetGlobalVisible(), look == Look::Tips);
     EXPECT_EQ(m.GetGameOverMenu()->GetGlobalVisible(), look == Look::LevelFailed);
+    EXPECT_EQ(m.GetLevelCompleteMenu()->GetGlobalVisible(), look == Look::LevelComplete);
 }
 
 TEST_F(InGameMenuTest, MenuChoicesTakenByTapReachTheScreen)
@@ -447,6 +452,14 @@ TEST_F(InGameMenuTest, MenuChoicesTakenByTapReachTheScreen)
         t.gui.Frame();
         ASSERT_EQ(t.menu->GetLook(), Look::LevelFailed);
         ExpectPanelsOf(*t.menu, Look::LevelFailed);
+    };
+    auto win = [](InGameMenuTest& t)
+    {
+        t.EndLevel(true);
+        t.gui.Frame();
+        ASSERT_EQ(t.menu->GetLook(), Look::LevelComplete);
+        ExpectPanelsOf(*t.menu, Look::LevelComplete);
+        EXPECT_EQ(t.gui.DrawnCount("UI/btn_nextlevel"), 1);
     };
     auto leave = [](InGameMenuTest& t) { t.gui.Frames(25); };
     const std::vector<Case> cases = {
@@ -515,6 +528,31 @@ TEST_F(InGameMenuTest, MenuChoicesTakenByTapReachTheScreen)
          },
          Look::LevelFailed,
          {"Quit"}},
+        {"won, next level",
+         [win](InGameMenuTest& t)
+         {
+             win(t);
+             t.gui.Tap(Centre(t.menu->GetLevelCompleteMenu()->GetNextButton()));
+         },
+         Look::Playing,
+         {"NextLevel"}},
+        {"won, retry",
+         [win](InGameMenuTest& t)
+         {
+             win(t);
+             t.gui.Tap(Centre(t.menu->GetLevelCompleteMenu()->GetRetryButton()));
+         },
+         Look::Playing,
+         {"Retry"}},
+        {"won, level select",
+         [win, leave](InGameMenuTest& t)
+         {
+             win(t);
+             t.gui.Tap(Centre(t.menu->GetLevelCompleteMenu()->GetLevelSelectButton()));
+             leave(t);
+         },
+         Look::LevelComplete,
+         {"Quit"}},
     };
     for (const Case& c : cases)
     {
@@ -559,6 +597,50 @@ TEST_F(InGameMenuTest, PauseMenuShowsTheLevelBeingPlayed)
     gui.Frame();
     ExpectPanelsOf(*menu, Look::LevelFailed);
     stats.Reset(5, nullptr, nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(InGameMenuTest, StarTargetsShowOnlyWhileTheZoomOutRuns)
+{
+    gui.assets.Write("level.xml", "<Level name=\"Toy Box\" pointsFor2Stars=\"3000\" "
+                                  "pointsFor3Stars=\"4500\"/>");
+    Orvane::Level level("level.xml");
+    stats.Reset(5, nullptr, &level);
+    menu->Reset();
+    SettleFadeIn();
+    Orvane::StarRibbon* ribbon = menu->GetStarRibbon();
+    const float s = HudScene::Width / 1024.0f;
+    EXPECT_FLOAT_EQ(ribbon->GetPosition().x, HudScene::Width - 300.0f * s);
+    EXPECT_FLOAT_EQ(ribbon->GetPosition().y, HudScene::Height - 70.0f * s);
+    EXPECT_EQ(ribbon->GetTwoStarLabel()->GetText(), "3000");
+    EXPECT_EQ(ribbon->GetThreeStarLabel()->GetText(), "4500");
+    EXPECT_EQ(gui.DrawnCount("UI/point_ribbon_bg"), 0);
+    stats.BeginZoom();
+    gui.Frame();
+    EXPECT_EQ(gui.DrawnCount("UI/point_ribbon_bg"), 1);
+    stats.EndZoom();
+    gui.Frame();
+    EXPECT_EQ(gui.DrawnCount("UI/point_ribbon_bg"), 0);
+    stats.Reset(5, nullptr, nullptr);
+}
+
+TEST_F(InGameMenuTest, WonLevelOpensTheLevelCompletePanelWithTheScore)
+{
+    SettleFadeIn();
+    stats.SetTails(2);
+    stats.SetScore(900);
+    stats.Finish(true);
+    gui.Frame();
+    ASSERT_EQ(menu->GetLook(), Look::LevelComplete);
+    EXPECT_EQ(menu->GetLevelCompleteMenu()->GetTitleLabel()->GetText(), "900");
+    EXPECT_EQ(menu->GetLevelCompleteMenu()->GetTailLabel()->GetText(), "  2 x 1000");
+    gui.Frames(150);
+    EXPECT_EQ(menu->GetLevelCompleteMenu()->GetTitleLabel()->GetText(), "2900");
+    EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "GameScreen/Menus/DisplayMenu.h"
 #include "GameScreen/Menus/GameOverMenu.h"
+#include "GameScreen/Menus/LevelCompleteMenu.h"
 #include "GameScreen/Menus/PauseMenu.h"
+#include "GameScreen/Menus/StarRibbon.h"
 #include "GameScreen/Menus/TipsMenu.h"
 #include "GameScreen/Menus/TurnScoreMenu.h"
 #include "Presentation/Gui/DialogBox.h"
@@ -78,15 +80,30 @@ InGameMenu::InGameMenu(engine::Size screenSize, Rendering::TextureManager* textu
     gameOverMenu->RetrySelected.Hook(this, &InGameMenu::MenuRetry);
     gameOverMenu->QuitSelected.Hook(this, &InGameMenu::MenuQuit);
 
+    levelCompleteMenu = new LevelCompleteMenu(screenSize, stats);
+    levelCompleteMenu->SetParent(root);
+    levelCompleteMenu->SetVisible(false);
+    levelCompleteMenu->RetrySelected.Hook(this, &InGameMenu::MenuRetry);
+    levelCompleteMenu->QuitSelected.Hook(this, &InGameMenu::MenuQuit);
+    levelCompleteMenu->NextLevelSelected.Hook(this, &InGameMenu::MenuNextLevel);
+
     tipsMenu = new TipsMenu(screenSize);
     tipsMenu->SetParent(root);
     tipsMenu->SetVisible(false);
     tipsMenu->ResumeSelected.Hook(this, &InGameMenu::MenuResume);
 
+    // Over the level during the zoom-out, so the level shows through.
+    starRibbon = new StarRibbon(screenSize, false);
+    starRibbon->SetParent(root);
+    starRibbon->SetPosition(engine::Point(w - 300.0f * s, h - 70.0f * s));
+    starRibbon->SetVisible(false);
+
     guiRenderer->AddRenderable(root);
 
     gameStats->GameOver.Hook(this, &InGameMenu::StartGameOverDelay);
     gameStats->GetMulligan()->Used.Hook(this, &InGameMenu::MulliganUsed);
+    gameStats->ZoomStarted.Hook(this, &InGameMenu::UserStartedZoom);
+    gameStats->ZoomEnded.Hook(this, &InGameMenu::UserEndedZoom);
     KeypadManager::Instance()->KeyBackClicked.Hook(this, &InGameMenu::KeyBackClicked);
 
     paused = true;
@@ -101,6 +118,8 @@ InGameMenu::~InGameMenu()
     KeypadManager::Instance()->KeyBackClicked.UnHook(this, &InGameMenu::KeyBackClicked);
     gameStats->GameOver.UnHook(this, &InGameMenu::StartGameOverDelay);
     gameStats->GetMulligan()->Used.UnHook(this, &InGameMenu::MulliganUsed);
+    gameStats->ZoomStarted.UnHook(this, &InGameMenu::UserStartedZoom);
+    gameStats->ZoomEnded.UnHook(this, &InGameMenu::UserEndedZoom);
     delete guiRenderer;
     delete root;
     music.StopMusic();
@@ -140,6 +159,7 @@ Gui::Control* InGameMenu::GetTextParent() const
 void InGameMenu::Reset()
 {
     CancelGameOverDelay();
+    starRibbon->Display(gameStats);
     displayMenu->Display(gameStats);
 }
 
@@ -180,6 +200,7 @@ void InGameMenu::SetPaused(bool p)
     if (!p)
     {
         gameOverMenu->SetVisible(false);
+        levelCompleteMenu->SetVisible(false);
         tipsMenu->SetVisible(false);
     }
     look = p ? Look::Paused : Look::Playing;
@@ -279,6 +300,21 @@ void InGameMenu::MenuTips(Gui::Control*)
     TipsSelected();
 }
 
+void InGameMenu::MenuNextLevel(Gui::Control*)
+{
+    NextLevelSelected();
+}
+
+void InGameMenu::UserStartedZoom(GameStats*)
+{
+    starRibbon->SetVisible(true);
+}
+
+void InGameMenu::UserEndedZoom(GameStats*)
+{
+    starRibbon->SetVisible(false);
+}
+
 void InGameMenu::ZoomDown(Gui::ControlEvent*)
 {
     ZoomStarted.Invoke(this);
@@ -363,9 +399,12 @@ void InGameMenu::GameOver()
     {
         gameOverMenu->Display(gameStats);
         gameOverMenu->SetVisible(true);
+        levelCompleteMenu->SetVisible(false);
     }
     else
     {
+        levelCompleteMenu->Display(gameStats);
+        levelCompleteMenu->SetVisible(true);
         gameOverMenu->SetVisible(false);
     }
 }

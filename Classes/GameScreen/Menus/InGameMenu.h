@@ -24,9 +24,11 @@ class TextureManager;
 class DisplayMenu;
 class GameOverMenu;
 class GameStats;
+class LevelCompleteMenu;
 class Mulligan;
 class OpacityButton;
 class PauseMenu;
+class StarRibbon;
 class TipsMenu;
 class TurnScoreMenu;
 
@@ -101,7 +103,9 @@ public:
     DisplayMenu* GetDisplayMenu() const { return displayMenu; }
     PauseMenu* GetPauseMenu() const { return pauseMenu; }
     GameOverMenu* GetGameOverMenu() const { return gameOverMenu; }
+    LevelCompleteMenu* GetLevelCompleteMenu() const { return levelCompleteMenu; }
     TipsMenu* GetTipsMenu() const { return tipsMenu; }
+    StarRibbon* GetStarRibbon() const { return starRibbon; }
     TurnScoreMenu* GetTurnScoreMenu() const { return turnScoreMenu; }
     OpacityButton* GetPauseButton() const { return pauseButton; }
     OpacityButton* GetZoomButton() const { return zoomButton; }
@@ -116,6 +120,10 @@ private:
     void MenuRetry(Gui::Control* menu);
     void MenuQuit(Gui::Control* menu);
     void MenuTips(Gui::Control* menu);
+    void MenuNextLevel(Gui::Control* menu);
+    // The zoom-out shows the star targets while it runs.
+    void UserStartedZoom(GameStats* stats);
+    void UserEndedZoom(GameStats* stats);
     void ZoomDown(Gui::ControlEvent* e);
     void ZoomUp(Gui::ControlEvent* e);
     void FadeInComplete(Gui::Fader* fader);
@@ -141,12 +149,14 @@ private:
     OpacityButton* pauseButton = nullptr;
     DisplayMenu* displayMenu = nullptr;
     GameOverMenu* gameOverMenu = nullptr;
+    LevelCompleteMenu* levelCompleteMenu = nullptr;
     TurnScoreMenu* turnScoreMenu = nullptr;
     TipsMenu* tipsMenu = nullptr;
     Audio::AudioEngine music;
     Gui::Fader* musicFader = nullptr;
     OpacityButton* zoomButton = nullptr;
     float gameOverDelay = 0.0f;
+    StarRibbon* starRibbon = nullptr;
     // An end screen waits for the next GUI frame.
     bool endScreenPending = false;
     // The level-select fade runs; the screen is being left.
