@@ -2,15 +2,14 @@
 // 20 toys on top, a firecracker, a hook, a pick-up and a bowl): loading the level in the screen,
 // and one whole frame after a shot into the tower (tick, visualizers and the render list, with
 // the null backend, so no GL), each beside a bare Box2D step of the same bodies in a world built
-// directly with Box2D. The frame's counter "perBareStep" is the frame divided by that step: the
-// figure to keep low. Levels, lists and the store are written into temporary folders.
+// directly with Box2D from the game's bodies just after the shot. The frame's counter
+// "perBareStep" is the frame divided by that step: the figure to keep low (a frame takes 1.4
+// fixed steps on average, as the game runs its world 1.4 times faster than the clock). Levels,
+// lists and the store are written into temporary folders.
 
 #include "Core/IUserDefaults.h"
 #include "GameScreen/OrvaneMain.h"
-#include "Simulation/Objects/Block.h"
 #include "Simulation/Objects/Fish.h"
-#include "Simulation/Objects/Level.h"
-#include "Simulation/Objects/Toy.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/World/Simulation.h"
@@ -33,7 +32,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
+#include <vector>
 
 using Orvane::LevelChapter;
 using Orvane::OrvaneMain;
@@ -54,7 +53,7 @@ std::string TowerLevel()
     std::ostringstream text;
     text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          << "<Level name=\"Heavy Tower\" shots=\"3\" pointsFor2Stars=\"40000\" "
-            "pointsFor3Stars=\"80000\" startPosition=\"150,120\">\n"
+            "pointsFor3Stars=\"80000\" startPosition=\"560,120\">\n"
          << "  <Block position=\"2000,15\" size=\"4000,30\" type=\"earth\" static=\"true\"/>\n"
          << "  <Block position=\"15,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n"
          << "  <Block position=\"3985,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n";
@@ -126,9 +125,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Restarts the level, lets the fish settle and throws it into the tower; the fish's position
-    // and velocity just after the throw.
-    std::pair<b2Vec2, b2Vec2> StartShot()
+    // Restarts the level, lets the fish settle and throws it into the tower.
+    void StartShot()
     {
         screen->LoadLevel(4, true);
         Orvane::Fish* fish = screen->GetFish();
@@ -140,7 +138,7 @@ public:
         fish->BeginAim(start, 7);
         for (int i = 0; i < 30; ++i)
         {
-            fish->Aiming(start + b2Vec2(-6.0f, -1.0f), 7);
+            fish->Aiming(start + b2Vec2(-6.0f, -2.5f), 7);
             engine::Director::Shared().MainLoop(FrameTime);
         }
         if (!fish->EndAim(start, 7))
@@ -148,7 +146,6 @@ public:
             std::fprintf(stderr, "the benchmark's shot was not fired\n");
         }
         engine::Director::Shared().MainLoop(FrameTime);
-        return {fish->GetPosition(), fish->GetVelocity()};
     }
 
     std::string assets;
@@ -158,37 +155,47 @@ public:
     OrvaneMain* screen = nullptr;
 };
 
-// The level's bodies made again directly with Box2D: one box per block and toy of its size and
-// place, static or dynamic and asleep as the game makes them, and the fish's circle flying as
-// the game's shot threw it.
-std::unique_ptr<b2World> BareWorld(const Orvane::Level& level, const Orvane::Fish& fish,
-                                   const std::pair<b2Vec2, b2Vec2>& shot)
+// The game world's bodies and fixtures made again directly in a new Box2D world: the same
+// shapes, materials, filters, places, speeds and sleep, without the game around them (joints
+// are left out).
+std::unique_ptr<b2World> BareWorld(b2World* game)
 {
-    auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
-    auto addBox = [&](b2BodyDef definition, const b2Vec2& size)
+    auto world = std::make_unique<b2World>(game->GetGravity());
+    std::vector<b2Body*> bodies;
+    for (b2Body* body = game->GetBodyList(); body != nullptr; body = body->GetNext())
     {
-        definition.awake = false;
-        b2Body* body = world->CreateBody(&definition);
-        b2PolygonShape box;
-        box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-        body->CreateFixture(&box, 1.0f);
-    };
-    for (const Orvane::Block* block : level.GetBlocks())
-    {
-        addBox(block->BodyDefinition(), block->GetSize());
+        bodies.push_back(body);
     }
-    for (const Orvane::Toy* toy : level.GetToys())
+    // The game's list runs newest first; make them oldest first, as the game did.
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
     {
-        addBox(toy->BodyDefinition(), toy->GetSize());
+        const b2Body* body = *it;
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.angularVelocity = body->GetAngularVelocity();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        definition.awake = body->IsAwake();
+        definition.fixedRotation = body->IsFixedRotation();
+        definition.bullet = body->IsBullet();
+        definition.gravityScale = body->GetGravityScale();
+        b2Body* copy = world->CreateBody(&definition);
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+             fixture = fixture->GetNext())
+        {
+            b2FixtureDef fixtureDefinition;
+            fixtureDefinition.shape = fixture->GetShape();
+            fixtureDefinition.density = fixture->GetDensity();
+            fixtureDefinition.friction = fixture->GetFriction();
+            fixtureDefinition.restitution = fixture->GetRestitution();
+            fixtureDefinition.isSensor = fixture->IsSensor();
+            fixtureDefinition.filter = fixture->GetFilterData();
+            copy->CreateFixture(&fixtureDefinition);
+        }
     }
-    b2BodyDef fishDefinition = fish.BodyDefinition();
-    fishDefinition.type = b2_dynamicBody;
-    fishDefinition.position = shot.first;
-    fishDefinition.linearVelocity = shot.second;
-    b2Body* fishBody = world->CreateBody(&fishDefinition);
-    b2CircleShape circle;
-    circle.m_radius = fish.GetRadius();
-    fishBody->CreateFixture(&circle, 1.0f);
     return world;
 }
 
@@ -208,9 +215,8 @@ void BM_BareBox2DStep(benchmark::State& state)
 {
     Game game;
     QuietStandardOutput quiet;
-    const std::pair<b2Vec2, b2Vec2> shot = game.StartShot();
-    std::unique_ptr<b2World> world =
-        BareWorld(*game.screen->GetLevel(), *game.screen->GetFish(), shot);
+    game.StartShot();
+    std::unique_ptr<b2World> world = BareWorld(game.screen->GetSimulation()->GetWorld());
     int frame = 0;
     double seconds = 0.0;
     std::int64_t steps = 0;
@@ -219,7 +225,7 @@ void BM_BareBox2DStep(benchmark::State& state)
         if (++frame % ShotFrames == 0)
         {
             state.PauseTiming();
-            world = BareWorld(*game.screen->GetLevel(), *game.screen->GetFish(), shot);
+            world = BareWorld(game.screen->GetSimulation()->GetWorld());
             state.ResumeTiming();
         }
         const auto begin = std::chrono::steady_clock::now();
