@@ -1,5 +1,6 @@
 #include "GameScreenScene.h"
 
+#include "GameScreen/GameControls.h"
 #include "GameScreen/Menus/InGameMenu.h"
 #include "Presentation/Camera.h"
 #include "Simulation/Objects/Block.h"
@@ -306,4 +307,40 @@ TEST_F(OrvaneMainRulesTest, AfterAWinTheCameraFramesTheBowl)
     const engine::Point centre =
         screen->GetCamera()->TransformViewToWorld(engine::Point(512.0f, 384.0f), true);
     EXPECT_NEAR(centre.x, bowl->GetPosition().x, 0.2f);
+}
+
+TEST_F(OrvaneMainRulesTest, AFullPullZoomsOutByTheShareOfThePlayersZoomRange)
+{
+    struct Case
+    {
+        bool fittingZoom;
+        float factor;
+    };
+    OpenPlain();
+    // At the largest zoom a full pull shows 0.7 of it; zoomed out to the fitting zoom it stays.
+    for (const Case c : {Case{false, 0.7f}, Case{true, 1.0f}})
+    {
+        SCOPED_TRACE(c.fittingZoom);
+        if (c.fittingZoom)
+        {
+            screen->GetControls()->SetZoom(screen->GetControls()->GetMinZoom());
+        }
+        screen->LoadLevel(4, true);
+        UntilPlay();
+        const float cur = screen->GetCurrentZoom();
+        EXPECT_FLOAT_EQ(cur, c.fittingZoom ? screen->GetControls()->GetMinZoom()
+                                           : screen->GetBaseZoom());
+        Orvane::Fish* fish = screen->GetFish();
+        const b2Vec2 start = fish->GetPosition();
+        ASSERT_TRUE(fish->BeginAim(start, 5));
+        const b2Vec2 pull = start - b2Vec2(fish->GetMaxPullLength(), 0.0f);
+        for (int i = 0; i < 60 * 4; ++i)
+        {
+            fish->Aiming(pull, 5);
+            Frames(1);
+        }
+        ASSERT_NEAR(fish->GetPullPercentNotClamped(), 1.0f, 1e-4f);
+        EXPECT_NEAR(screen->GetCamera()->GetZoom(), cur * c.factor, cur * 0.01f);
+        fish->CancelShot();
+    }
 }
