@@ -625,4 +625,9 @@ void OrvaneMain::TouchesEnded(const engine::TouchSet& touches)
     inGameMenu->TouchesEnded(touches);
 }
 
+void OrvaneMain::TouchesCancelled(const engine::TouchSet& touches)
+{
+    inGameMenu->TouchesCancelled(touches);
+}
+
 } // namespace Orvane

@@ -127,8 +127,10 @@ public:
     // All drawing goes through the render root's batches.
     void Draw(engine::RenderList& list) override;
     // Touches go to the in-game GUI root; held touches are polled there, so moves need nothing.
+    // A touch the platform cancels ends there too, without triggering anything.
     void TouchesBegan(const engine::TouchSet& touches) override;
     void TouchesEnded(const engine::TouchSet& touches) override;
+    void TouchesCancelled(const engine::TouchSet& touches) override;
 
     // Reactions to the events of the world, the tutorial and the mulligans.
     void AllBodiesFeltAsleep(Logic::Simulation* sender);

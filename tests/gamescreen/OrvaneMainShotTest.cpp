@@ -162,3 +162,40 @@ TEST_F(OrvaneMainShotTest, TheLastTailMissingLosesAndALateBowlEntryChangesNothin
     Close();
     Frames(1);
 }
+
+TEST_F(OrvaneMainShotTest, APullThePlatformCancelsFiresNothingAndLeavesTheFishFree)
+{
+    OpenBowlRoom(3);
+    for (int i = 0; i < 60 * 20; ++i)
+    {
+        if (screen->GetState() == OrvaneMain::Play && screen->GetFish()->IsLyingStill())
+        {
+            break;
+        }
+        Frames(1);
+    }
+    const b2Vec2 fish = screen->GetFish()->GetPosition();
+    const engine::Point gl = screen->GetCamera()->TransformPoint(engine::Point(fish.x, fish.y));
+    const engine::Point down(gl.x, 768.0f - gl.y);
+    engine::Director& director = engine::Director::Shared();
+    director.InjectTouchBegan(1, down);
+    Frames(1);
+    ASSERT_TRUE(screen->GetFish()->IsAiming());
+    for (int i = 1; i <= 30; ++i)
+    {
+        director.InjectTouchMoved(1, down + engine::Point(-60.0f, 160.0f) * (i / 30.0f));
+        Frames(1);
+    }
+    director.InjectTouchCancelled(1, down + engine::Point(-60.0f, 160.0f));
+    Frames(1);
+    EXPECT_FALSE(screen->GetFish()->IsAiming());
+    EXPECT_EQ(screen->GetFish()->GetTouchIndex(), -1);
+    EXPECT_EQ(screen->GetGameStats()->GetTails(), 3);
+    EXPECT_FALSE(screen->GetFish()->HasBeenFlung());
+    Frames(60);
+    EXPECT_TRUE(screen->IsTurnCompleted());
+
+    // The next finger pulls and fires as usual.
+    Shoot(engine::Point(-60.0f, 160.0f));
+    EXPECT_EQ(screen->GetGameStats()->GetTails(), 2);
+}
