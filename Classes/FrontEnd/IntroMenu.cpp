@@ -230,3 +230,8 @@ void IntroMenu::TouchesEnded(const engine::TouchSet& touches)
 {
     root->InputEnded(touches);
 }
+
+void IntroMenu::TouchesCancelled(const engine::TouchSet& touches)
+{
+    root->InputCancelled(touches);
+}

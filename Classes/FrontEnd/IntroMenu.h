@@ -69,6 +69,7 @@ public:
 
     void TouchesBegan(const engine::TouchSet& touches) override;
     void TouchesEnded(const engine::TouchSet& touches) override;
+    void TouchesCancelled(const engine::TouchSet& touches) override;
 
     const std::vector<Image>& GetImages() const { return images; }
     int GetPage() const { return page; }

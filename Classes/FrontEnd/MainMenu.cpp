@@ -263,6 +263,11 @@ void MainMenu::TouchesEnded(const engine::TouchSet& touches)
     root->InputEnded(touches);
 }
 
+void MainMenu::TouchesCancelled(const engine::TouchSet& touches)
+{
+    root->InputCancelled(touches);
+}
+
 void MainMenu::ShowLogoLoop(Gui::ControlEvent* e)
 {
     logoTime += e->timeStep;

@@ -61,6 +61,7 @@ public:
 
     void TouchesBegan(const engine::TouchSet& touches) override;
     void TouchesEnded(const engine::TouchSet& touches) override;
+    void TouchesCancelled(const engine::TouchSet& touches) override;
 
     void ShowLogoLoop(Orvane::Gui::ControlEvent* e);
     void FadeIn();

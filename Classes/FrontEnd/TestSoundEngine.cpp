@@ -107,6 +107,11 @@ void TestSoundEngine::TouchesEnded(const engine::TouchSet& touches)
     root->InputEnded(touches);
 }
 
+void TestSoundEngine::TouchesCancelled(const engine::TouchSet& touches)
+{
+    root->InputCancelled(touches);
+}
+
 void TestSoundEngine::SoundClicked(Gui::ControlEvent* e)
 {
     const auto found = std::find(labels.begin(), labels.end(), e->sender);

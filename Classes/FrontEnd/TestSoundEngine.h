@@ -45,6 +45,7 @@ public:
     void Update(float dt);
     void TouchesBegan(const engine::TouchSet& touches) override;
     void TouchesEnded(const engine::TouchSet& touches) override;
+    void TouchesCancelled(const engine::TouchSet& touches) override;
     void SoundClicked(Orvane::Gui::ControlEvent* e);
 
     // The ".ogg" files of the asset folders, sorted, each once.

@@ -81,6 +81,22 @@ protected:
     }
 };
 
+TEST_F(MainMenuTest, AStartButtonHeldAndCancelledByThePlatformLeadsNowhere)
+{
+    PastLogo();
+    const Orvane::Gui::Control* start = menu->GetFrontMenu()->GetStartButton();
+    const engine::Point p = start->GetGlobalPosition();
+    const engine::Point view(p.x + start->GetSize().width * (0.5f - start->GetAnchor().x),
+                             H - (p.y + start->GetSize().height * (0.5f - start->GetAnchor().y)));
+    engine::Director::Shared().InjectTouchBegan(0, view);
+    Frame(0.0f);
+    engine::Director::Shared().InjectTouchCancelled(0, view);
+    Frame(0.0f);
+    EXPECT_EQ(Page(), "title");
+
+    ToChapters(); // the button still answers a real tap afterwards
+}
+
 TEST_F(MainMenuTest, LogoShowsUntilMoreThanThreeSecondsHaveSummed)
 {
     ASSERT_NE(menu->GetLogo(), nullptr);

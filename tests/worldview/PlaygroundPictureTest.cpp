@@ -345,7 +345,7 @@ TEST_F(PlaygroundPictureTest, EveryObjectOfTheRoomShowsInItsPlace)
     ASSERT_EQ(saved.height, 768);
     if (const char* keep = std::getenv("ORVANE_KEEP_PICTURES"))
     {
-        picture.SavePng(std::string(keep) + "/playground.png");
+        EXPECT_TRUE(picture.SavePng(std::string(keep) + "/playground.png"));
     }
 
     // The clear colour nowhere inside the room.
