@@ -166,18 +166,22 @@ void GameApplication::OnEnterBackground()
 {
     engine::Director::Shared().Pause();
     musicVolume = engine::SoundPlayer::Shared().BackgroundMusicVolume();
+    musicWasPlaying = engine::SoundPlayer::Shared().IsBackgroundMusicPlaying();
     Audio::AudioEngine::Pause();
 }
 
 void GameApplication::OnEnterForeground()
 {
     engine::Director::Shared().Resume();
-    Audio::AudioEngine::Resume();
-    // Resuming turns the music up to full; a screen that had it quieter (a fade, the silence
-    // of an end screen) keeps its volume.
-    if (Audio::AudioEngine::musicEnabled)
+    // Only music that was playing comes back; resuming turns it up to full, so a screen that
+    // had it quieter (a fade, the silence of an end screen) gets its volume back.
+    if (musicWasPlaying)
     {
-        engine::SoundPlayer::Shared().SetBackgroundMusicVolume(musicVolume);
+        Audio::AudioEngine::Resume();
+        if (Audio::AudioEngine::musicEnabled)
+        {
+            engine::SoundPlayer::Shared().SetBackgroundMusicVolume(musicVolume);
+        }
     }
     Rendering::TextureManager::FireResume();
 }

@@ -71,6 +71,8 @@ private:
     bool launched = false;
     // The music volume when the game went to the background, given back on return.
     float musicVolume = 1.0f;
+    // Whether the music was playing then: music stopped before stays stopped.
+    bool musicWasPlaying = false;
 };
 
 } // namespace Orvane

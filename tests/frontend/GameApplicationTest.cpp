@@ -260,6 +260,26 @@ TEST_F(GameApplicationTest, ForegroundGivesTheMusicBackAtTheVolumeItHad)
     EXPECT_FLOAT_EQ(player.BackgroundMusicVolume(), 0.4f);
 }
 
+TEST_F(GameApplicationTest, ForegroundLeavesMusicThatWasStoppedStopped)
+{
+    GameApplication::NativeInit(1024, 768);
+    Frames(3.5f);
+    engine::SoundPlayer& player = engine::SoundPlayer::Shared();
+    ASSERT_TRUE(player.IsBackgroundMusicPlaying());
+    // A screen stopped its music before the game went away.
+    player.PauseBackgroundMusic();
+    GameApplication::NativeBackground();
+    GameApplication::NativeForeground();
+    EXPECT_FALSE(player.IsBackgroundMusicPlaying());
+    // Started again, it goes through the next background and comes back.
+    player.ResumeBackgroundMusic();
+    ASSERT_TRUE(player.IsBackgroundMusicPlaying());
+    GameApplication::NativeBackground();
+    EXPECT_FALSE(player.IsBackgroundMusicPlaying());
+    GameApplication::NativeForeground();
+    EXPECT_TRUE(player.IsBackgroundMusicPlaying());
+}
+
 TEST_F(GameApplicationTest, MusicStoredOffStaysOffThroughBackgroundAndForeground)
 {
     engine::UserDefaults::Shared().SetBool("PlayerDataMusic", false);
