@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -641,6 +642,190 @@ TEST_F(InGameMenuTest, WonLevelOpensTheLevelCompletePanelWithTheScore)
     gui.Frames(150);
     EXPECT_EQ(menu->GetLevelCompleteMenu()->GetTitleLabel()->GetText(), "2900");
     EXPECT_FLOAT_EQ(menu->GetMusicVolume(), 0.0f);
+}
+
+} // namespace
+
+#include "GameScreenScene.h"
+
+namespace
+{
+
+// Keeps the analytics texts the game sends while it lives.
+struct Announced
+{
+    Announced() { Orvane::PlayerData::Instance()->EventLogged.Hook(this, &Announced::Add); }
+    ~Announced() { Orvane::PlayerData::Instance()->EventLogged.UnHook(this, &Announced::Add); }
+    Announced(const Announced&) = delete;
+    Announced& operator=(const Announced&) = delete;
+    void Add(std::string* text) { texts.push_back(*text); }
+    std::vector<std::string> texts;
+};
+
+// The in-game menu inside a real game screen: a living-room chapter of five plain rooms, the
+// player's taps going through the director to the screen and on to the menu.
+class InGameMenuOnGameScreenTest : public GameScreenScene
+{
+public:
+    void OpenRoom(int index)
+    {
+        const std::string room =
+            LevelText(RoomLines() + "  <FishBowl position=\"1000,180\" size=\"300,300\"/>\n", 3,
+                      "200,60", "Plain Room");
+        WriteChapter(Orvane::LevelChapter::LivingRoom, {{"P0.xml", room},
+                                                        {"P1.xml", room},
+                                                        {"P2.xml", room},
+                                                        {"P3.xml", room},
+                                                        {"P4.xml", room}});
+        MakeChapters();
+        Open(index, Orvane::LevelChapter::LivingRoom);
+        for (int i = 0; i < 60 * 20 && screen->GetState() != Orvane::OrvaneMain::Play; ++i)
+        {
+            Frames(1);
+        }
+        ASSERT_EQ(screen->GetState(), Orvane::OrvaneMain::Play);
+    }
+
+    InGameMenu* Menu() const { return screen->GetInGameMenu(); }
+
+    // A finger on a control's centre and off again, in the window's top-left coordinates.
+    void Tap(const Orvane::Gui::Control* c)
+    {
+        const Point p = InGameMenuTest::Centre(c);
+        const Point view(p.x, 768.0f - p.y);
+        engine::Director::Shared().InjectTouchBegan(0, view);
+        Frames(1);
+        engine::Director::Shared().InjectTouchEnded(0, view);
+        Frames(1);
+    }
+
+    void End(bool won)
+    {
+        screen->GetGameStats()->Finish(won);
+        Frames(2);
+    }
+};
+
+TEST_F(InGameMenuOnGameScreenTest, RetryAndNextLevelTakenInTheMenusReloadTheScreen)
+{
+    Announced announced;
+    OpenRoom(2);
+    struct Step
+    {
+        const char* name;
+        std::function<void(InGameMenuOnGameScreenTest&)> choose;
+        int levelIndex;
+        const char* announcement;
+    };
+    const std::vector<Step> steps = {
+        {"pause, retry",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.Tap(t.Menu()->GetPauseButton());
+             ASSERT_EQ(t.Menu()->GetLook(), Look::Paused);
+             t.Tap(t.Menu()->GetPauseMenu()->GetRetryButton());
+         },
+         2, "3. plain room restarted"},
+        {"lost, retry",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.End(false);
+             ASSERT_EQ(t.Menu()->GetLook(), Look::LevelFailed);
+             t.Tap(t.Menu()->GetGameOverMenu()->GetRetryButton());
+         },
+         2, "3. plain room restarted"},
+        {"won, retry",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.End(true);
+             ASSERT_EQ(t.Menu()->GetLook(), Look::LevelComplete);
+             t.Tap(t.Menu()->GetLevelCompleteMenu()->GetRetryButton());
+         },
+         2, "3. plain room restarted"},
+        {"won, next level",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.End(true);
+             ASSERT_EQ(t.Menu()->GetLook(), Look::LevelComplete);
+             t.Tap(t.Menu()->GetLevelCompleteMenu()->GetNextButton());
+         },
+         3, "4. plain room started"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.choose(*this);
+        EXPECT_EQ(screen->GetLevelIndex(), step.levelIndex);
+        EXPECT_EQ(announced.texts.back(), step.announcement);
+        EXPECT_EQ(Menu()->GetLook(), Look::Playing);
+        EXPECT_FALSE(screen->GetGameStats()->GetIsLevelFinished());
+        EXPECT_EQ(screen->GetGameStats()->GetTails(), 3);
+        EXPECT_FLOAT_EQ(Menu()->GetMusicVolume(), 1.0f);
+        EXPECT_EQ(engine::Director::Shared().SceneCount(), 1u);
+        Frames(30);
+    }
+}
+
+TEST_F(InGameMenuOnGameScreenTest, LevelSelectFadesOutThenLeavesTheScreenAfterTheFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(InGameMenuOnGameScreenTest&)> choose;
+    };
+    const std::vector<Case> cases = {
+        {"from the pause menu",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.Tap(t.Menu()->GetPauseButton());
+             t.Tap(t.Menu()->GetPauseMenu()->GetLevelSelectButton());
+         }},
+        {"from the game-over panel",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.End(false);
+             t.Tap(t.Menu()->GetGameOverMenu()->GetLevelSelectButton());
+         }},
+        {"from the level-complete panel",
+         [](InGameMenuOnGameScreenTest& t)
+         {
+             t.End(true);
+             t.Tap(t.Menu()->GetLevelCompleteMenu()->GetLevelSelectButton());
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Announced announced;
+        OpenRoom(1);
+        c.choose(*this);
+        // The fade takes 0.3 s; the screen is still there, whatever else is tapped meanwhile.
+        Frames(10);
+        EXPECT_EQ(engine::Director::Shared().SceneCount(), 1u);
+        EXPECT_TRUE(std::find(announced.texts.begin(), announced.texts.end(),
+                              "2. plain room quitted") == announced.texts.end());
+        // The fade ends, the screen asks to leave and goes once the frame is over.
+        Frames(15);
+        EXPECT_EQ(engine::Director::Shared().SceneCount(), 0u);
+        EXPECT_EQ(
+            std::count(announced.texts.begin(), announced.texts.end(), "2. plain room quitted"), 1);
+        EXPECT_FALSE(Orvane::OrvaneMain::FinishedLastLevel);
+        screen = nullptr;
+        Frames(2);
+    }
+}
+
+TEST_F(InGameMenuOnGameScreenTest, NextLevelAfterTheChaptersLastLevelLeavesForTheFrontEnd)
+{
+    OpenRoom(4);
+    End(true);
+    ASSERT_EQ(Menu()->GetLook(), Look::LevelComplete);
+    Tap(Menu()->GetLevelCompleteMenu()->GetNextButton());
+    Frames(1);
+    EXPECT_TRUE(Orvane::OrvaneMain::FinishedLastLevel);
+    EXPECT_EQ(Orvane::OrvaneMain::FinishedLastChapter, Orvane::LevelChapter::LivingRoom);
+    EXPECT_EQ(engine::Director::Shared().SceneCount(), 0u);
+    screen = nullptr;
 }
 
 } // namespace
