@@ -100,6 +100,7 @@ TEST(ShippedSet, TheSetMustBeWonWithStarsThatUnlockTheChaptersAndGrowHarder)
             // Two stars a level: 30 in the PlayRoom opens the LivingRoom, 60 in all would
             // open the Kitchen.
             report.plan.stars = 2;
+            report.best = report.plan;
             report.sampled = 10;
             // The PlayRoom gets easier towards its end, the LivingRoom harder.
             report.sampledWins = chapter == 0 ? index * 10 / 15 : 9 - index * 9 / 15;
@@ -118,7 +119,7 @@ TEST(ShippedSet, TheSetMustBeWonWithStarsThatUnlockTheChaptersAndGrowHarder)
     // With one star a level the PlayRoom's 15 stars do not open the LivingRoom.
     for (LevelReport& report : reports)
     {
-        report.plan.stars = 1;
+        report.best.stars = 1;
     }
     EXPECT_TRUE(Mentions(ShippedSet::CheckSet(reports), "unlock LivingRoom (30 stars needed)"));
 

@@ -138,3 +138,24 @@ TEST_F(SolverTest, APokeLessonIsWonWithATapBeforeTheShot)
     ASSERT_TRUE(result.plan.won);
     EXPECT_GE(result.plan.step[0].taps, 1);
 }
+
+// Three ducks on the floor pay out as three of a kind once all are collected: a richer win than
+// the straight shot into the bowl, even if it takes a shot more.
+TEST_F(SolverTest, ToysOnTheWayGiveARicherWinThanTheFewestShots)
+{
+    const std::string room = Room(3, R"(<Toy position="260,50" size="40,40" type="duck"/>
+        <Toy position="330,50" size="40,40" type="duck"/>
+        <Toy position="400,50" size="40,40" type="duck"/>
+        <FishBowl position="900,130" size="323,200"/>)");
+    const Solver::Result result = Solve(room);
+    ASSERT_TRUE(result.plan.won);
+    ASSERT_TRUE(result.best.won);
+    // Three ducks: 25000 from the slot machine and at least 1000 a duck.
+    EXPECT_GE(result.best.score, 25000 + 3000);
+    EXPECT_GT(result.best.score, result.plan.score);
+    EXPECT_GE(result.best.steps, result.plan.steps);
+    EXPECT_EQ(result.best.stars, 3);
+    int score = 0;
+    EXPECT_EQ(Replay(result.best, &score), LevelPlayer::Won);
+    EXPECT_EQ(score, result.best.score);
+}

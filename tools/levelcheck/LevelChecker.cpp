@@ -82,6 +82,7 @@ LevelReport LevelChecker::Check(const std::string& file, Orvane::LevelChapter::C
     Solver solver(solverSettings);
     const Solver::Result result = solver.Solve(*player);
     report.plan = result.plan;
+    report.best = result.best;
     report.sampled = result.sampled;
     report.sampledWins = result.sampledWins;
     if (!result.plan.won)

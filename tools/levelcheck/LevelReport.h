@@ -20,8 +20,10 @@ struct LevelReport
     int shots = 0;
     int scoreFor2Stars = 0;
     int scoreFor3Stars = 0;
-    // The solver's way through, and its share of wins among the sampled first shots.
+    // The solver's win with the fewest shots, its richest win, and its share of wins among the
+    // sampled first shots.
     Plan plan;
+    Plan best;
     int sampled = 0;
     int sampledWins = 0;
     // One fault per line.

@@ -52,6 +52,40 @@ struct Plan
         }
         return score > other.score;
     }
+
+    // A higher score is better, whatever the shots.
+    bool RicherThan(const Plan& other) const
+    {
+        if (won != other.won)
+        {
+            return won;
+        }
+        return won && score > other.score;
+    }
+};
+
+// What a search from one state found: the win with the fewest shots, and the win with the
+// highest score (which may take more shots, collecting toys on the way).
+struct Found
+{
+    Plan fewest;
+    Plan richest;
+
+    void Take(const Found& other)
+    {
+        if (other.fewest.BetterThan(fewest))
+        {
+            fewest = other.fewest;
+        }
+        if (other.richest.RicherThan(richest))
+        {
+            richest = other.richest;
+        }
+        if (other.fewest.RicherThan(richest))
+        {
+            richest = other.fewest;
+        }
+    }
 };
 
 } // namespace LevelCheck

@@ -205,7 +205,7 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
     int threeStars = 0;
     for (const LevelReport& report : reports)
     {
-        threeStars += report.plan.won && report.plan.stars == 3 ? 1 : 0;
+        threeStars += report.best.won && report.best.stars == 3 ? 1 : 0;
     }
     if (threeStars * 5 < static_cast<int>(reports.size()) * 4)
     {
@@ -228,11 +228,11 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
         }
         for (const LevelReport& report : reports)
         {
-            if (report.chapter == chapter && report.plan.won)
+            if (report.chapter == chapter && report.best.won)
             {
                 if (Orvane::LevelInfo* record = room->GetLevel(report.index))
                 {
-                    record->SetStars(report.plan.stars);
+                    record->SetStars(report.best.stars);
                 }
             }
         }
@@ -352,25 +352,38 @@ void ShippedSet::PrintTable(const std::vector<LevelReport>& reports, FILE* out)
     std::fprintf(out, "%-10s %3s  %-16s %-22s %5s %4s %7s %5s %7s %7s %6s %10s\n", "chapter", "#",
                  "file", "name", "shots", "used", "score", "stars", "2 stars", "3 stars", "share",
                  "difficulty");
-    for (const LevelReport& report : reports)
+    auto printShots = [out](const char* title, const Plan& plan)
     {
-        std::fprintf(out, "%-10s %3d  %-16s %-22s %5d %4s %7d %5d %7d %7d %5.0f%% %10.2f\n",
-                     ChapterName(report.chapter), report.index + 1, report.file, report.name,
-                     report.shots,
-                     report.plan.won ? std::to_string(report.plan.steps).c_str() : "-",
-                     report.plan.score, report.plan.stars, report.scoreFor2Stars,
-                     report.scoreFor3Stars, report.Share() * 100.0f, report.Difficulty());
-        for (int i = 0; report.plan.won && i < report.plan.steps; ++i)
+        std::fprintf(out, "%-10s      %s (%d points, %d stars):\n", "", title, plan.score,
+                     plan.stars);
+        for (int i = 0; i < plan.steps; ++i)
         {
-            const Step& step = report.plan.step[i];
+            const Step& step = plan.step[i];
             const b2Vec2 aim = step.Aim();
-            std::fprintf(out, "%-10s      shot %d: ", "", i + 1);
+            std::fprintf(out, "%-10s        shot %d: ", "", i + 1);
             if (step.taps > 0)
             {
                 std::fprintf(out, "tap the fish %d time%s, then ", step.taps,
                              step.taps > 1 ? "s" : "");
             }
             std::fprintf(out, "aim (%.4f, %.4f)\n", aim.x, aim.y);
+        }
+    };
+    for (const LevelReport& report : reports)
+    {
+        std::fprintf(out, "%-10s %3d  %-16s %-22s %5d %4s %7d %5d %7d %7d %5.0f%% %10.2f\n",
+                     ChapterName(report.chapter), report.index + 1, report.file, report.name,
+                     report.shots,
+                     report.plan.won ? std::to_string(report.plan.steps).c_str() : "-",
+                     report.best.score, report.best.stars, report.scoreFor2Stars,
+                     report.scoreFor3Stars, report.Share() * 100.0f, report.Difficulty());
+        if (report.plan.won)
+        {
+            printShots("fewest shots", report.plan);
+        }
+        if (report.best.won && report.best.score > report.plan.score)
+        {
+            printShots("best score", report.best);
         }
     }
 }

@@ -66,7 +66,9 @@ Solver::Trial Solver::Play(LevelPlayer& player, const Step& step, bool withTaps)
 Solver::Result Solver::Solve(LevelPlayer& player)
 {
     result = Result();
-    result.plan = Search(player, Plan(), 0, true);
+    const Found found = Search(player, Plan(), 0, true, Plan::MaxSteps);
+    result.plan = found.fewest;
+    result.best = found.richest;
     return result;
 }
 
@@ -127,12 +129,12 @@ Plan Solver::Extend(const Plan& prefix, const Step& step, const Trial& trial) co
     return plan;
 }
 
-Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root)
+Found Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root, int shotsLeft)
 {
     if (player.GetOutcome() != LevelPlayer::Playing || prefix.steps >= Plan::MaxSteps ||
-        !player.CanShoot())
+        shotsLeft < 1 || !player.CanShoot())
     {
-        return Plan();
+        return Found();
     }
 
     const Probe probe = pool.Run<Probe>(1,
@@ -151,11 +153,11 @@ Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root
         // The fish takes no pull yet (a lesson asks for a tap first).
         if (taps >= MaxTaps)
         {
-            return Plan();
+            return Found();
         }
         player.Tap();
         player.Settle(TapSeconds);
-        return Search(player, prefix, taps + 1, root);
+        return Search(player, prefix, taps + 1, root, shotsLeft);
     }
 
     std::vector<Step> candidates = Grid(taps);
@@ -240,19 +242,34 @@ Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root
         winner = bestWin();
     }
 
-    Plan best;
+    Found found;
     if (winner >= 0)
     {
-        best = Extend(prefix, candidates[static_cast<size_t>(winner)],
-                      trials[static_cast<size_t>(winner)]);
+        found.fewest = Extend(prefix, candidates[static_cast<size_t>(winner)],
+                              trials[static_cast<size_t>(winner)]);
+        found.richest = found.fewest;
     }
-    else
+
+    // Follows a miss from its own resting state.
+    auto follow = [&](size_t index, int shots)
     {
-        // Follow the most promising misses, each from its own resting state, keeping them apart.
-        std::vector<size_t> chosen;
+        const Step step = candidates[index];
+        const Trial trial = trials[index];
+        found.Take(pool.Run<Found>(1,
+                                   [&](int)
+                                   {
+                                       Play(player, step, false);
+                                       return Search(player, Extend(prefix, step, trial), 0, false,
+                                                     shots);
+                                   })[0]);
+    };
+    std::vector<size_t> followed;
+    if (winner < 0)
+    {
+        // The most promising misses, nearest a bowl and kept apart, and the highest perch.
         for (size_t index : misses())
         {
-            if (static_cast<int>(chosen.size()) >= settings.branches)
+            if (static_cast<int>(followed.size()) >= settings.branches)
             {
                 break;
             }
@@ -261,17 +278,16 @@ Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root
                 continue;
             }
             bool distinct = true;
-            for (size_t other : chosen)
+            for (size_t other : followed)
             {
                 distinct =
                     distinct && std::abs(trials[index].distance - trials[other].distance) > 1.0f;
             }
             if (distinct)
             {
-                chosen.push_back(index);
+                followed.push_back(index);
             }
         }
-        // The highest resting place is followed too: a perch often opens the way.
         size_t highest = trials.size();
         for (size_t index : misses())
         {
@@ -282,43 +298,54 @@ Plan Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool root
             }
         }
         if (highest < trials.size() &&
-            std::find(chosen.begin(), chosen.end(), highest) == chosen.end())
+            std::find(followed.begin(), followed.end(), highest) == followed.end())
         {
-            chosen.push_back(highest);
+            followed.push_back(highest);
         }
-        for (size_t index : chosen)
+    }
+    std::vector<size_t> richer;
+    if (root)
+    {
+        // From the start, the misses that scored most may lead to a richer win.
+        std::vector<size_t> order = misses();
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return trials[a].score > trials[b].score; });
+        int taken = 0;
+        for (size_t index : order)
         {
-            const Step step = candidates[index];
-            const Trial trial = trials[index];
-            const Plan deeper =
-                pool.Run<Plan>(1,
-                               [&](int)
-                               {
-                                   Play(player, step, false);
-                                   return Search(player, Extend(prefix, step, trial), 0, false);
-                               })[0];
-            if (deeper.BetterThan(best))
+            if (taken >= settings.scoreBranches || trials[index].score <= 0)
             {
-                best = deeper;
+                break;
+            }
+            if (trials[index].tails > 0 &&
+                std::find(followed.begin(), followed.end(), index) == followed.end())
+            {
+                richer.push_back(index);
+                ++taken;
             }
         }
     }
-
-    if (probe.canPoke && taps < MaxTaps)
+    for (size_t index : followed)
     {
-        const Plan tapped = pool.Run<Plan>(1,
-                                           [&](int)
-                                           {
-                                               player.Tap();
-                                               player.Settle(TapSeconds);
-                                               return Search(player, prefix, taps + 1, false);
-                                           })[0];
-        if (tapped.BetterThan(best))
-        {
-            best = tapped;
-        }
+        follow(index, shotsLeft - 1);
     }
-    return best;
+    for (size_t index : richer)
+    {
+        follow(index, std::min(shotsLeft - 1, settings.scoreShots));
+    }
+
+    // Tapping first may clear the way; tried from the start.
+    if (root && probe.canPoke && taps < MaxTaps)
+    {
+        found.Take(pool.Run<Found>(1,
+                                   [&](int)
+                                   {
+                                       player.Tap();
+                                       player.Settle(TapSeconds);
+                                       return Search(player, prefix, taps + 1, false, shotsLeft);
+                                   })[0]);
+    }
+    return found;
 }
 
 } // namespace LevelCheck

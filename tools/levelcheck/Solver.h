@@ -14,8 +14,10 @@ class LevelPlayer;
 // the previous shot left. At each resting state it tries a grid of angles and pull lengths (at
 // the start also a fixed sample drawn from the seed), refines around the best shots, taps the
 // fish first where that is needed or pokes something, and follows the most promising misses
-// further while tails are left. Every try runs in a copy of the process (ForkPool), so each one
-// starts from exactly the same state and the search is deterministic for a given seed.
+// (nearest a bowl, highest up, and from the start those with the most points) further while
+// tails are left. It finds the win with the fewest shots and the richest win it meets. Every try
+// runs in a copy of the process (ForkPool), so each one starts from exactly the same state and the
+// search is deterministic for a given seed.
 class Solver
 {
 public:
@@ -25,14 +27,21 @@ public:
         // Child processes at a time.
         int jobs = 1;
         // First shots drawn at random over the aim grid, for the difficulty.
-        int sampleCount = 60;
+        int sampleCount = 100;
         // Misses followed further at each state.
         int branches = 3;
+        // Misses with the most points followed further from the start, for richer wins, each
+        // for this many more shots.
+        int scoreBranches = 2;
+        int scoreShots = 2;
     };
 
     struct Result
     {
+        // The win with the fewest shots.
         Plan plan;
+        // The win with the highest score found.
+        Plan best;
         int sampled = 0;
         int sampledWins = 0;
     };
@@ -65,7 +74,9 @@ public:
     static Trial Play(LevelPlayer& player, const Step& step, bool withTaps);
 
 private:
-    Plan Search(LevelPlayer& player, const Plan& prefix, int taps, bool root);
+    // Searches from the player's state, the moves of prefix played already and taps made
+    // since the last shot; at most shotsLeft further shots are tried.
+    Found Search(LevelPlayer& player, const Plan& prefix, int taps, bool root, int shotsLeft);
     std::vector<Trial> Try(LevelPlayer& player, const std::vector<Step>& steps);
     std::vector<Step> Grid(int taps) const;
     std::vector<Step> Around(const Step& centre) const;

@@ -1,12 +1,15 @@
 // levelcheck: proves the shipped levels winnable with the game's own simulation, headless.
 //
 //   levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]
+//   levelcheck --picture FILE.png [LEVEL.xml]
 //
 // Without level names it checks the whole shipped set of the three level lists: every level's
 // authoring rules, start and stability, the solver's way through it, and the rules of the set as
 // a whole; it prints the solver's table and one line per fault, and ends with status 1 when
 // there is a fault. Named levels are checked alone, as the list places them (else as a late
-// PlayRoom level).
+// PlayRoom level). With --picture it checks nothing and draws the named level at its start, or
+// a contact sheet of every listed level, into the PNG file (offscreen where there is no
+// display).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 
 #include "ForkPool.h"
 #include "LevelChecker.h"
+#include "LevelPicture.h"
 #include "ShippedSet.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -30,8 +34,44 @@ namespace
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]\n");
+    std::fprintf(stderr, "usage: levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]\n"
+                         "       levelcheck --picture FILE.png [LEVEL.xml]\n");
     return 2;
+}
+
+// Draws the level, or all of them on one sheet, into the file.
+int Picture(const std::vector<ShippedSet::Entry>& entries, bool sheet, const std::string& file,
+            FILE* report)
+{
+    const int width = 640;
+    const int height = 480;
+    LevelCheck::LevelPicture picture;
+    std::string error;
+    if (!picture.Open(width, height, error))
+    {
+        std::fprintf(stderr, "levelcheck: no surface to draw on: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<engine::PixelImage> pictures;
+    for (const ShippedSet::Entry& entry : entries)
+    {
+        pictures.push_back(picture.Draw(entry.file, entry.chapter, entry.index));
+        if (pictures.back().IsEmpty())
+        {
+            std::fprintf(stderr, "levelcheck: %s could not be drawn\n", entry.file.c_str());
+            return 2;
+        }
+    }
+    const engine::PixelImage image =
+        sheet ? LevelCheck::LevelPicture::Sheet(pictures, 5, 2) : pictures.front();
+    if (!image.SavePng(file))
+    {
+        std::fprintf(stderr, "levelcheck: %s could not be written\n", file.c_str());
+        return 2;
+    }
+    std::fprintf(report, "levelcheck: %zu level%s drawn into %s\n", entries.size(),
+                 entries.size() == 1 ? "" : "s", file.c_str());
+    return 0;
 }
 
 } // namespace
@@ -41,6 +81,7 @@ int main(int argc, char** argv)
     int jobs = std::min(8L, std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     unsigned seed = 1;
     std::vector<std::string> named;
+    std::string picture;
     for (int i = 1; i < argc; ++i)
     {
         const std::string argument = argv[i];
@@ -52,11 +93,9 @@ int main(int argc, char** argv)
         {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         }
-        else if (argument == "--picture")
+        else if (argument == "--picture" && i + 1 < argc)
         {
-            std::fprintf(stderr, "levelcheck: pictures need the world visualizers, which this "
-                                 "build does not have\n");
-            return 2;
+            picture = argv[++i];
         }
         else if (!argument.empty() && argument[0] == '-')
         {
@@ -75,7 +114,7 @@ int main(int argc, char** argv)
     ::dup2(quiet, 1);
     ::close(quiet);
     engine::Log::SetDebugEnabled(false);
-    engine::Files::SetAssetRoots({ORVANE_LEVELS_DIR, ORVANE_LISTS_DIR});
+    engine::Files::SetAssetRoots({ORVANE_LEVELS_DIR, ORVANE_LISTS_DIR, ORVANE_IMAGES_DIR});
 
     const std::vector<ShippedSet::Entry> listed = ShippedSet::ReadLists();
     std::vector<ShippedSet::Entry> entries;
@@ -102,6 +141,15 @@ int main(int argc, char** argv)
             }
             entries.push_back(entry);
         }
+    }
+
+    if (!picture.empty())
+    {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const int status = Picture(entries, named.empty(), picture, report);
+        std::fclose(report);
+        return status;
     }
 
     // Levels run side by side in child processes; a level alone gets all of them for its tries.
