@@ -48,11 +48,10 @@ TEST(LevelPicture, TheSheetPutsEachPictureShrunkIntoItsCellRowByRow)
     EXPECT_EQ(sheet.PixelAt(30, 15), 0u);
 }
 
-// A room drawn for real, with the room's images and the game atlas.
+// A room drawn for real, with the room's images and the game atlas the build generates.
 TEST(LevelPicture, ALevelIsDrawnWithItsRoomAroundIt)
 {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    QuietStandardOutput quiet;
     SilenceLog();
     AssetFolder assets;
     assets.Write(
@@ -64,7 +63,11 @@ TEST(LevelPicture, ALevelIsDrawnWithItsRoomAroundIt)
     LevelPicture picture;
     std::string error;
     ASSERT_TRUE(picture.Open(320, 240, error)) << error;
-    const engine::PixelImage drawn = picture.Draw("room.xml", Orvane::LevelChapter::PlayRoom, 9);
+    engine::PixelImage drawn;
+    {
+        QuietStandardOutput quiet;
+        drawn = picture.Draw("room.xml", Orvane::LevelChapter::PlayRoom, 9);
+    }
     ASSERT_EQ(drawn.width, 320);
     ASSERT_EQ(drawn.height, 240);
     // Floor, walls, window and bowl give many colours; a failed drawing is one flat colour.

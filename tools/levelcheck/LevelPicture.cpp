@@ -217,6 +217,7 @@ engine::PixelImage LevelPicture::Draw(const std::string& file, LevelChapter::Cha
         }
     }
     director.Reset();
+    scene->Release();
     engine::TextureCache::Shared().RemoveAllTextures();
     BackgroundVisualizer::ScreenSize = engine::Size();
     BackgroundVisualizer::CurrentChapter = 1;
