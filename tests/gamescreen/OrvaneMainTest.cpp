@@ -324,6 +324,13 @@ TEST_F(OrvaneMainTest, TutorialLevelsLoadRestartMoveOnAndQuitAHundredTimesWithou
             Frames(3);
             Close();
             Frames(1);
+            // Whatever the screen followed outlives it: a subscription left behind would call
+            // into the freed screen here.
+            Orvane::Rendering::TextureManager::FireResume();
+            Orvane::LevelManager* levels = Orvane::LevelManager::Instance();
+            levels->SetThreeStarLevelCount(levels->ThreeStarLevelCount() + 1);
+            engine::Director::Shared().InjectKey(engine::KeypadDispatcher::Key::Back);
+            engine::Director::Shared().MainLoop(1.0f / 60.0f);
         }
         liveTextures.push_back(static_cast<int>(engine::Texture2D::LiveTextures().size()));
         worldSystems.push_back(Orvane::Rendering::ParticleManager::Instance()->Systems().size());
