@@ -186,6 +186,22 @@ TEST_F(LevelCompleteMenuTest, EarnedStarsPopOneAfterAnotherWithTheirSounds)
     }
 }
 
+TEST_F(LevelCompleteMenuTest, AResultWithoutStarsPopsNone)
+{
+    // A state that earned no star (the level not won) shown on the panel.
+    stats.Reset(3, nullptr, level.get());
+    stats.SetScore(400);
+    ASSERT_EQ(stats.GetStars(), 0);
+    menu->Display(&stats);
+    RunTo(3.5f);
+    EXPECT_EQ(FilledStars(), 0);
+    EXPECT_EQ(named.Count("StarComplete"), 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(menu->GetStarSlot(i)->GetGlobalVisible());
+    }
+}
+
 TEST_F(LevelCompleteMenuTest, AChoiceDuringTheCountUpStopsEverythingAndAsksForNoRewards)
 {
     struct Case
