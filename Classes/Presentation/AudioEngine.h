@@ -66,6 +66,9 @@ public:
     static bool CanPlay(const char* file);
     // Ages the throttle entries; once per frame in every scene.
     static void Update(float dt);
+    // The throttle's entries, oldest first: every file started (or tried) within the last
+    // quarter second.
+    static const std::vector<SoundInstance>& RecentSounds() { return SoundTimers(); }
 
     static bool musicEnabled;
     static bool soundEnabled;
