@@ -24,6 +24,8 @@
 #include "Simulation/Tutorial/Hand.h"
 #include "Simulation/Tutorial/TipsManager.h"
 #include "Simulation/World/Simulation.h"
+#include "WorldView/Handlers/DynamitePowerUpEventHandler.h"
+#include "WorldView/Handlers/WorldEventHandlers.h"
 #include "WorldView/Interface/PointVisualizer.h"
 #include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
 #include "WorldView/Tutorial/HelpArrowVisualizer.h"
@@ -133,6 +135,7 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Rendering::PointVisualizer::ScreenSize = screenSize;
     Rendering::PowerUpBlockTailVisualizer::ScreenSize = screenSize;
     Rendering::HelpArrowVisualizer::ScreenSize = screenSize;
+    DynamitePowerUpEventHandler::ScreenSize = screenSize;
     Rendering::BackgroundVisualizer::CurrentChapter = static_cast<int>(chapter);
     Rendering::BlockVisualizer::CurrentChapter = static_cast<int>(chapter);
 
@@ -251,6 +254,8 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     device->AddChild(uiParticleManager, 10000);
 
     Step("OrvaneMain #17");
+    WorldEventHandlers::Register(textures.get(), worldParticleManager, uiParticleManager,
+                                 camera.get(), gameStats.get(), screenSize);
     Step("OrvaneMain #18");
     inGameMenu = std::make_unique<InGameMenu>(screenSize, textures.get(), gameStats.get());
     inGameMenu->Retry.Hook(this, &OrvaneMain::MenuRetrySelected);
@@ -285,6 +290,7 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     font->loadFromXML("Font.xml");
     Rendering::PointVisualizer::TextParent = textParent;
     Rendering::PointVisualizer::TextFont = font.get();
+    DynamitePowerUpEventHandler::GuiParent = textParent;
 
     Step("OrvaneMain #23");
     timeInWater = 0.0f;
@@ -307,6 +313,8 @@ OrvaneMain::~OrvaneMain()
     // The level first: its tutorial, objects and power-ups go while the fish, the game state
     // and the world they name still exist.
     LoadLevel(-1, false);
+    // The handlers name the menu, camera, particle managers and game state that go below.
+    WorldEventHandlers::Unregister();
 
     backgroundRenderer.reset();
     blockRenderer.reset();
