@@ -69,6 +69,10 @@ SdlEventTranslator::AppEvent SdlEventTranslator::Translate(const SDL_Event& even
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
             return EnterBackground();
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The lift of a finger held while the window lost focus never arrives here.
+            CancelTouches();
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             if (inBackground_)
@@ -160,6 +164,12 @@ SdlEventTranslator::AppEvent SdlEventTranslator::EnterBackground()
         return AppEvent::None;
     }
     inBackground_ = true;
+    CancelTouches();
+    return AppEvent::Background;
+}
+
+void SdlEventTranslator::CancelTouches()
+{
     if (mouseDown_)
     {
         mouseDown_ = false;
@@ -170,7 +180,6 @@ SdlEventTranslator::AppEvent SdlEventTranslator::EnterBackground()
         director_.InjectTouchCancelled(entry.second.id, entry.second.last);
     }
     fingers_.clear();
-    return AppEvent::Background;
 }
 
 } // namespace engine

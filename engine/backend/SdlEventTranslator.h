@@ -3,8 +3,8 @@
 // Turns SDL events into the director's input: the left mouse button is touch 0, SDL fingers
 // get the smallest free ids from 1 to 19, Escape, Backspace and the Android back key are the
 // back key, F1 and the menu key the menu key. Window hidden or minimised means background,
-// shown or restored foreground (each reported once per change); going to the background
-// cancels the touches that are down. The host handles what Translate returns.
+// shown or restored foreground (each reported once per change); going to the background or
+// losing the focus cancels the touches that are down. The host handles what Translate returns.
 
 #include "engine/Point.h"
 
@@ -41,6 +41,7 @@ public:
 private:
     void TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     AppEvent EnterBackground();
+    void CancelTouches();
     int FreeFingerId() const;
 
     struct Finger

@@ -156,4 +156,17 @@ TEST_F(SdlEventTranslatorTest, KeysAndWindowChangesReachTheGame)
                                         "cancelled 1 100,50"}));
 }
 
+TEST_F(SdlEventTranslatorTest, LosingTheFocusCancelsTheTouchesDown)
+{
+    const auto results =
+        Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+              WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Mouse(SDL_MOUSEBUTTONUP, 20, 20),
+              Finger(SDL_FINGERUP, 1, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 30, 30)});
+    // Still in the foreground; the lifts after the cancel belong to no touch.
+    EXPECT_EQ(results[2], AppEvent::None);
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"began 0 10,90", "began 1 100,50", "cancelled 0 10,90",
+                                        "cancelled 1 100,50", "began 0 30,70"}));
+}
+
 } // namespace

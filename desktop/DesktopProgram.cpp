@@ -1,0 +1,467 @@
+#include "DesktopProgram.h"
+
+#include "SceneName.h"
+
+#include "FrontEnd/GameApplication.h"
+#include "FrontEnd/HostActivity.h"
+#include "engine/Director.h"
+#include "engine/GlView.h"
+#include "engine/SoundPlayer.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+#include "engine/backend/GlBackend.h"
+#include "engine/backend/SdlEventTranslator.h"
+#include "engine/backend/Window.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Orvane::Desktop
+{
+
+namespace
+{
+
+std::atomic<bool> signalled{false};
+
+void OnSignal(int)
+{
+    signalled.store(true);
+}
+
+// Files the game cannot start without; their absence means the assets were never built.
+const char* const RequiredAssets[] = {"MenuTextureCoords.xml", "TextureCoords.xml",
+                                      "Levels_Playroom.txt"};
+
+// The longest frame time the game is given at once (after a stall, a dragged window).
+constexpr double LongestFrame = 0.1;
+
+} // namespace
+
+DesktopProgram::DesktopProgram(Options options)
+    : options(std::move(options)), host(this->options.allowBrowser, this->options.trace)
+{
+}
+
+DesktopProgram::~DesktopProgram()
+{
+    Shutdown();
+}
+
+void DesktopProgram::Fail(const std::string& line, int failure)
+{
+    std::fprintf(stderr, "orvane: %s\n", line.c_str());
+    if (status == 0)
+    {
+        status = failure;
+    }
+    quit = true;
+}
+
+int DesktopProgram::Run()
+{
+    if (!Start())
+    {
+        Shutdown();
+        return status;
+    }
+    if (options.scriptFile.empty() && !options.offscreen)
+    {
+        Interactive();
+    }
+    else
+    {
+        Scripted();
+    }
+    Shutdown();
+    return status;
+}
+
+bool DesktopProgram::Start()
+{
+    if (options.offscreen)
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    if (options.mute)
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!options.dataDir.empty())
+    {
+        setenv("ORVANE_DATA_DIR", options.dataDir.c_str(), 1);
+    }
+    engine::Log::SetDebugEnabled(options.verbose);
+
+    for (const char* name : RequiredAssets)
+    {
+        if (engine::Files::ReadAsset(name).empty())
+        {
+            Fail(std::string("the game's assets are missing (no ") + name + " in " +
+                     engine::Files::FullPath(name) +
+                     "); build the project first or set ORVANE_ASSETS",
+                 StartFailed);
+            return false;
+        }
+    }
+    if (!options.scriptFile.empty())
+    {
+        std::string error;
+        if (!script.Load(options.scriptFile, error))
+        {
+            Fail(error, StartFailed);
+            return false;
+        }
+    }
+    std::string error;
+    if (lock.Acquire(engine::UserDefaults::DefaultFolder(), error) != StoreLock::Result::Locked)
+    {
+        Fail(error, StartFailed);
+        return false;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    window = engine::Window::Create("Orvane", options.width, options.height, error);
+    if (!window)
+    {
+        Fail("cannot open a window (" + error + "); is there a display? --offscreen needs none",
+             StartFailed);
+        return false;
+    }
+    if (!options.offscreen)
+    {
+        SDL_SetWindowResizable(window->Handle(), SDL_TRUE);
+        if (options.fullscreen)
+        {
+            SDL_SetWindowFullscreen(window->Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+    // Interactive frames follow the display; a scripted run goes as fast as it can.
+    SDL_GL_SetSwapInterval(options.scriptFile.empty() && !options.offscreen ? 1 : 0);
+
+    engine::Director& director = engine::Director::Shared();
+    auto owned = std::make_unique<engine::GlBackend>(*window);
+    backend = owned.get();
+    director.SetBackend(std::move(owned));
+    translator = std::make_unique<engine::SdlEventTranslator>(director);
+
+    HostActivity::Install(&host);
+    started = true;
+    const engine::Size surface = window->DrawableSize();
+    GameApplication::NativeInit(static_cast<int>(surface.width), static_cast<int>(surface.height));
+    if (director.RunningScene() == nullptr)
+    {
+        Fail("the game did not start (no first scene)", StartFailed);
+        return false;
+    }
+    TraceScene();
+    return true;
+}
+
+bool DesktopProgram::ShouldQuit() const
+{
+    return quit || host.QuitRequested() || signalled.load();
+}
+
+void DesktopProgram::Interactive()
+{
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+    {
+        refresh = mode.refresh_rate;
+    }
+    const double performanceRate = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!ShouldQuit())
+    {
+        SDL_Event event;
+        // While hidden the game is paused: wait for the window instead of drawing.
+        if (background && SDL_WaitEventTimeout(&event, 200) != 0)
+        {
+            HandleEvent(event);
+        }
+        while (SDL_PollEvent(&event) != 0)
+        {
+            HandleEvent(event);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / performanceRate;
+        last = now;
+        if (background || ShouldQuit())
+        {
+            continue;
+        }
+        if (dt > LongestFrame)
+        {
+            dt = LongestFrame;
+        }
+        Frame(static_cast<float>(dt));
+        // Without vertical sync the swap returns at once: keep to the display's rate.
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / performanceRate;
+        const double budget = 1.0 / refresh;
+        if (SDL_GL_GetSwapInterval() == 0 && spent < budget)
+        {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+}
+
+void DesktopProgram::Scripted()
+{
+    const std::vector<InputScript::Command>& commands = script.Commands();
+    std::size_t next = 0;
+    const bool scripted = !options.scriptFile.empty();
+    for (long frame = 0; !ShouldQuit(); ++frame)
+    {
+        const double now = static_cast<double>(frame) * options.dt;
+        if (scripted && !RunCommands(now, next))
+        {
+            break;
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0)
+        {
+            HandleEvent(event);
+        }
+        if (ShouldQuit())
+        {
+            break;
+        }
+        Frame(static_cast<float>(options.dt));
+        if (scripted && next >= commands.size())
+        {
+            break; // the last command's frame is drawn: the script is over
+        }
+        if (!scripted && options.frames > 0 && frame + 1 >= options.frames)
+        {
+            break;
+        }
+    }
+    if (!scripted && !options.screenshot.empty() && status == 0)
+    {
+        pendingScreenshots.push_back(options.screenshot);
+        SaveScreenshots();
+    }
+}
+
+bool DesktopProgram::RunCommands(double now, std::size_t& next)
+{
+    const std::vector<InputScript::Command>& commands = script.Commands();
+    engine::Director& director = engine::Director::Shared();
+    // A command is due in the first frame that starts at or after its time.
+    const double due = now + options.dt * 1e-6;
+    while (next < commands.size() && commands[next].at <= due)
+    {
+        const InputScript::Command& command = commands[next++];
+        const engine::Point point(command.x, command.y);
+        switch (command.kind)
+        {
+        case InputScript::Kind::Down:
+            scriptFingers.insert(command.finger);
+            director.InjectTouchBegan(command.finger, point);
+            break;
+        case InputScript::Kind::Move:
+            director.InjectTouchMoved(command.finger, point);
+            break;
+        case InputScript::Kind::Up:
+            scriptFingers.erase(command.finger);
+            director.InjectTouchEnded(command.finger, point);
+            break;
+        case InputScript::Kind::Cancel:
+            scriptFingers.erase(command.finger);
+            director.InjectTouchCancelled(command.finger, point);
+            break;
+        case InputScript::Kind::KeyBack:
+            director.InjectKey(engine::KeypadDispatcher::Key::Back);
+            break;
+        case InputScript::Kind::KeyMenu:
+            director.InjectKey(engine::KeypadDispatcher::Key::Menu);
+            break;
+        case InputScript::Kind::Background:
+            // As on a phone, the fingers on the glass are taken away with the window.
+            for (int finger : scriptFingers)
+            {
+                const engine::Touch* touch = director.ActiveTouch(finger);
+                director.InjectTouchCancelled(finger,
+                                              touch != nullptr ? touch->LocationInView() : point);
+            }
+            scriptFingers.clear();
+            GameApplication::NativeBackground();
+            break;
+        case InputScript::Kind::Foreground:
+            GameApplication::NativeForeground();
+            break;
+        case InputScript::Kind::LoseContext:
+            LoseContext();
+            break;
+        case InputScript::Kind::Screenshot:
+            pendingScreenshots.push_back(command.text);
+            break;
+        case InputScript::Kind::ExpectScene:
+        {
+            const std::string name = SceneName::Of(director.RunningScene());
+            if (!SceneName::Matches(name, command.text))
+            {
+                Fail("script line " + std::to_string(command.line) + " at " +
+                         std::to_string(command.at) + " s: expected scene " + command.text +
+                         ", showing " + name,
+                     ScriptFailed);
+                return false;
+            }
+            break;
+        }
+        case InputScript::Kind::Quit:
+            quit = true;
+            return false;
+        }
+    }
+    return !ShouldQuit();
+}
+
+void DesktopProgram::HandleEvent(const SDL_Event& event)
+{
+    engine::Director& director = engine::Director::Shared();
+    switch (event.type)
+    {
+    case SDL_MOUSEWHEEL:
+    {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float ticks = static_cast<float>(
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+        pinch.Turn(engine::Point(static_cast<float>(x), static_cast<float>(y)), ticks);
+        return;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0)
+        {
+            LoseContext();
+            return;
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            ResizeSurface();
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+            event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        {
+            pinch.Cancel(director);
+        }
+        break;
+    default:
+        break;
+    }
+    switch (translator->Translate(event))
+    {
+    case engine::SdlEventTranslator::AppEvent::Quit:
+        quit = true;
+        break;
+    case engine::SdlEventTranslator::AppEvent::Background:
+        background = true;
+        GameApplication::NativeBackground();
+        break;
+    case engine::SdlEventTranslator::AppEvent::Foreground:
+        background = false;
+        GameApplication::NativeForeground();
+        break;
+    case engine::SdlEventTranslator::AppEvent::None:
+        break;
+    }
+}
+
+void DesktopProgram::Frame(float dt)
+{
+    pinch.Frame(engine::Director::Shared(), dt);
+    GameApplication::NativeFrame(dt);
+    SaveScreenshots();
+    window->SwapBuffers();
+    TraceScene();
+}
+
+void DesktopProgram::SaveScreenshots()
+{
+    for (const std::string& file : pendingScreenshots)
+    {
+        const engine::PixelImage image = backend->ReadPixels();
+        if (image.IsEmpty() || !image.SavePng(file))
+        {
+            Fail("cannot save the screenshot " + file, ScriptFailed);
+        }
+    }
+    pendingScreenshots.clear();
+}
+
+void DesktopProgram::LoseContext()
+{
+    std::string error;
+    if (!window->RecreateContext(error))
+    {
+        Fail("the GL context could not be made again (" + error + ")", StartFailed);
+        return;
+    }
+    // The host's surface callback again: the game restores its textures and GL state.
+    const engine::Size surface = window->DrawableSize();
+    GameApplication::NativeInit(static_cast<int>(surface.width), static_cast<int>(surface.height));
+    if (options.trace)
+    {
+        std::printf("context lost and made again\n");
+        std::fflush(stdout);
+    }
+}
+
+void DesktopProgram::ResizeSurface()
+{
+    const engine::Size surface = window->DrawableSize();
+    engine::GlView::Shared().SetFrameSize(surface);
+    engine::Director::Shared().SetGLDefaultValues();
+}
+
+void DesktopProgram::TraceScene()
+{
+    const std::string name = SceneName::Of(engine::Director::Shared().RunningScene());
+    if (name != lastScene)
+    {
+        lastScene = name;
+        engine::Log::Print(engine::Log::Debug, "Desktop", "scene %s", name.c_str());
+        if (options.trace)
+        {
+            std::printf("scene %s\n", name.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+
+void DesktopProgram::Shutdown()
+{
+    if (started)
+    {
+        started = false;
+        // The progress first, so nothing below can lose it.
+        engine::UserDefaults::FlushShared();
+        // The scenes go while the textures, the sound player and the GL context they use are
+        // still there; the director's own static teardown then finds nothing left to release.
+        engine::Director::Shared().Reset();
+        backend = nullptr;
+        engine::TextureCache::Shared().RemoveAllTextures();
+        HostActivity::Install(nullptr);
+        engine::SoundPlayer::CloseShared();
+    }
+    translator.reset();
+    window.reset();
+    SDL_Quit();
+}
+
+} // namespace Orvane::Desktop

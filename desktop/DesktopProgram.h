@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DesktopHost.h"
+#include "InputScript.h"
+#include "Options.h"
+#include "StoreLock.h"
+#include "WheelPinch.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class GlBackend;
+class SdlEventTranslator;
+class Window;
+} // namespace engine
+
+namespace Orvane::Desktop
+{
+
+// One run of the game on a desktop: checks the assets, locks the progress store, opens the
+// window (or offscreen surface), starts the game through its native init entry with the
+// surface size and then feeds it frames, input and the lifecycle until the game quits, the
+// window closes, a script ends or SIGINT/SIGTERM arrives. Every way out flushes the store and
+// tears down in one order: the director's scenes while textures and sound still exist, then
+// the sound player, the window and SDL. Run answers the exit status: 0 after a normal end, 1
+// when the game cannot start (one line on standard error), 3 when a script's expectation or
+// screenshot failed.
+class DesktopProgram
+{
+public:
+    explicit DesktopProgram(Options options);
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    int Run();
+
+    static constexpr int StartFailed = 1;
+    static constexpr int ScriptFailed = 3;
+
+private:
+    bool Start();
+    void Interactive();
+    void Scripted();
+    // Runs the commands due at `now`; false when the run must end before the next frame.
+    bool RunCommands(double now, std::size_t& next);
+    void HandleEvent(const SDL_Event& event);
+    void Frame(float dt);
+    void SaveScreenshots();
+    void LoseContext();
+    void ResizeSurface();
+    void TraceScene();
+    bool ShouldQuit() const;
+    void Shutdown();
+    void Fail(const std::string& line, int status);
+
+    Options options;
+    DesktopHost host;
+    StoreLock lock;
+    InputScript script;
+    WheelPinch pinch;
+    std::unique_ptr<engine::Window> window;
+    engine::GlBackend* backend = nullptr; // owned by the director
+    std::unique_ptr<engine::SdlEventTranslator> translator;
+    std::vector<std::string> pendingScreenshots;
+    std::set<int> scriptFingers;
+    std::string lastScene;
+    bool started = false;
+    bool quit = false;
+    bool background = false;
+    int status = 0;
+};
+
+} // namespace Orvane::Desktop

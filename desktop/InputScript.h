@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Orvane::Desktop
+{
+
+// A timed input script: one command per line, "at <seconds> <command> ...", kept in time order
+// (lines of the same time in file order). Load reads and checks the whole file first, so a
+// malformed line stops the run before it starts.
+class InputScript
+{
+public:
+    enum class Kind
+    {
+        Down,
+        Move,
+        Up,
+        Cancel,
+        KeyBack,
+        KeyMenu,
+        Background,
+        Foreground,
+        LoseContext,
+        Screenshot,
+        ExpectScene,
+        Quit
+    };
+
+    struct Command
+    {
+        double at = 0.0;
+        Kind kind = Kind::Quit;
+        int finger = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+        // The file of a screenshot, the name of an expected scene.
+        std::string text;
+        int line = 0;
+    };
+
+    // False, with `error` naming the line, when the file cannot be read or a line is malformed.
+    bool Load(const std::string& path, std::string& error);
+    bool Parse(const std::string& text, std::string& error);
+
+    const std::vector<Command>& Commands() const { return commands; }
+
+private:
+    std::vector<Command> commands;
+};
+
+} // namespace Orvane::Desktop

@@ -1,0 +1,113 @@
+#include "SceneName.h"
+
+#include "FrontEnd/ChapterMenu.h"
+#include "FrontEnd/CreditsMenu.h"
+#include "FrontEnd/FrontMenu.h"
+#include "FrontEnd/LevelSelector.h"
+#include "FrontEnd/MainMenu.h"
+#include "GameScreen/OrvaneMain.h"
+#include "Presentation/Gui/Control.h"
+#include "Presentation/Gui/DialogBox.h"
+#include "engine/Scene.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace Orvane::Desktop
+{
+
+namespace
+{
+
+std::string ClassName(const engine::Node& node)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(node).name();
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+bool Shows(const Gui::Control* control)
+{
+    return control != nullptr && control->GetGlobalVisible();
+}
+
+std::string PageOf(const MainMenu& menu)
+{
+    if (Shows(menu.GetQuitDialog()))
+    {
+        return "QuitDialog";
+    }
+    if (Shows(menu.GetLevelSelector()))
+    {
+        return "LevelSelector";
+    }
+    if (Shows(menu.GetChapterMenu()))
+    {
+        return "ChapterMenu";
+    }
+    if (Shows(menu.GetCreditsMenu()))
+    {
+        return "CreditsMenu";
+    }
+    if (Shows(menu.GetFrontMenu()))
+    {
+        return "FrontMenu";
+    }
+    return std::string();
+}
+
+std::string RoomOf(LevelChapter::ChapterName chapter)
+{
+    switch (chapter)
+    {
+    case LevelChapter::PlayRoom:
+        return "PlayRoom";
+    case LevelChapter::LivingRoom:
+        return "LivingRoom";
+    case LevelChapter::Kitchen:
+        return "Kitchen";
+    }
+    return "Room" + std::to_string(static_cast<int>(chapter));
+}
+
+} // namespace
+
+std::string SceneName::Of(const engine::Scene* scene)
+{
+    if (scene == nullptr)
+    {
+        return "none";
+    }
+    if (scene->Children().empty())
+    {
+        return "Scene";
+    }
+    const engine::Node* layer = scene->Children().front();
+    std::string name = ClassName(*layer);
+    if (const auto* menu = dynamic_cast<const MainMenu*>(layer))
+    {
+        const std::string page = PageOf(*menu);
+        if (!page.empty())
+        {
+            name += "/" + page;
+        }
+    }
+    else if (const auto* game = dynamic_cast<const OrvaneMain*>(layer))
+    {
+        name += "/" + RoomOf(game->GetChapter()) + "-" + std::to_string(game->GetLevelIndex() + 1);
+    }
+    return name;
+}
+
+bool SceneName::Matches(const std::string& name, const std::string& expected)
+{
+    return name == expected || name.substr(0, name.find('/')) == expected;
+}
+
+} // namespace Orvane::Desktop
