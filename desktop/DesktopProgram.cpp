@@ -227,6 +227,12 @@ void DesktopProgram::Scripted()
         {
             break;
         }
+        std::string error;
+        if (!pull.Frame(engine::Director::Shared(), now, error))
+        {
+            Fail(error, ScriptFailed);
+            break;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
         {
@@ -237,7 +243,7 @@ void DesktopProgram::Scripted()
             break;
         }
         Frame(static_cast<float>(options.dt));
-        if (scripted && next >= commands.size())
+        if (scripted && (scriptOver || next >= commands.size()) && !pull.IsActive())
         {
             break; // the last command's frame is drawn: the script is over
         }
@@ -280,6 +286,9 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
             scriptFingers.erase(command.finger);
             director.InjectTouchCancelled(command.finger, point);
             break;
+        case InputScript::Kind::Pull:
+            pull.Begin(command.x, command.y, 0, now);
+            break;
         case InputScript::Kind::KeyBack:
             director.InjectKey(engine::KeypadDispatcher::Key::Back);
             break;
@@ -320,8 +329,9 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
             break;
         }
         case InputScript::Kind::Quit:
-            quit = true;
-            return false;
+            // The frame of this time is still drawn, so its screenshots are kept.
+            scriptOver = true;
+            return !ShouldQuit();
         }
     }
     return !ShouldQuit();

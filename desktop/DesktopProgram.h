@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 #include "InputScript.h"
 #include "Options.h"
+#include "ScriptedPull.h"
 #include "StoreLock.h"
 #include "WheelPinch.h"
 
@@ -65,6 +66,7 @@ private:
     StoreLock lock;
     InputScript script;
     WheelPinch pinch;
+    ScriptedPull pull;
     std::unique_ptr<engine::Window> window;
     engine::GlBackend* backend = nullptr; // owned by the director
     std::unique_ptr<engine::SdlEventTranslator> translator;
@@ -73,6 +75,7 @@ private:
     std::string lastScene;
     bool started = false;
     bool quit = false;
+    bool scriptOver = false;
     bool background = false;
     int status = 0;
 };

@@ -36,6 +36,7 @@ bool ReadNumber(std::istringstream& in, double& value)
 
 bool InputScript::Load(const std::string& path, std::string& error)
 {
+    commands.clear();
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {
@@ -55,6 +56,7 @@ bool InputScript::Load(const std::string& path, std::string& error)
 bool InputScript::Parse(const std::string& text, std::string& error)
 {
     commands.clear();
+    std::vector<Command> parsed;
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
@@ -94,6 +96,19 @@ bool InputScript::Parse(const std::string& text, std::string& error)
                 return false;
             }
             command.finger = static_cast<int>(finger);
+            command.x = static_cast<float>(x);
+            command.y = static_cast<float>(y);
+        }
+        else if (name == "pull")
+        {
+            command.kind = Kind::Pull;
+            double x = 0.0;
+            double y = 0.0;
+            if (!ReadNumber(in, x) || !ReadNumber(in, y))
+            {
+                error = where + "pull wants the fish's aim vector x y";
+                return false;
+            }
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
         }
@@ -145,10 +160,11 @@ bool InputScript::Parse(const std::string& text, std::string& error)
             error = where + "unexpected \"" + extra + "\" after the command";
             return false;
         }
-        commands.push_back(command);
+        parsed.push_back(command);
     }
-    std::stable_sort(commands.begin(), commands.end(),
+    std::stable_sort(parsed.begin(), parsed.end(),
                      [](const Command& a, const Command& b) { return a.at < b.at; });
+    commands = std::move(parsed);
     return true;
 }
 

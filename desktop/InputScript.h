@@ -7,8 +7,8 @@ namespace Orvane::Desktop
 {
 
 // A timed input script: one command per line, "at <seconds> <command> ...", kept in time order
-// (lines of the same time in file order). Load reads and checks the whole file first, so a
-// malformed line stops the run before it starts.
+// (lines of the same time in file order). The whole text is checked first: after a malformed
+// line or an unreadable file no command is kept, so a bad script stops a run before it starts.
 class InputScript
 {
 public:
@@ -18,6 +18,7 @@ public:
         Move,
         Up,
         Cancel,
+        Pull,
         KeyBack,
         KeyMenu,
         Background,
@@ -33,6 +34,7 @@ public:
         double at = 0.0;
         Kind kind = Kind::Quit;
         int finger = 0;
+        // A finger's point, or the aim vector of a pull.
         float x = 0.0f;
         float y = 0.0f;
         // The file of a screenshot, the name of an expected scene.
