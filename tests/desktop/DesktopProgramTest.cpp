@@ -1,0 +1,333 @@
+// The desktop program end to end: the real program, offscreen, on the real assets and a real
+// progress store in a temporary folder, driven by timed input scripts. Points are window pixels
+// of the default 1024 x 768 window (top-left origin), placed from the pages' layouts: the title
+// page's start button spans (743..984, 560..648), the quit dialog's yes (250..508, 527..608),
+// the chapter page's room picture the middle of the screen, the level page's first tile
+// (265..350, 212..298) and its second the next one to the right.
+#include "OrvaneProcess.h"
+
+#include "engine/PixelImage.h"
+#include "engine/base/UserDefaults.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Title page shown after the logo, then a tap on its start button.
+const char* const TitleToChapters = "at 4 expect-scene MainMenu/FrontMenu\n"
+                                    "at 4 down 0 863 604\n"
+                                    "at 4.1 up 0 863 604\n"
+                                    "at 5.5 expect-scene MainMenu/ChapterMenu\n";
+// From the chapter page into the PlayRoom's level page.
+const char* const ChaptersToPlayRoom = "at 5.5 down 0 512 340\n"
+                                       "at 5.6 up 0 512 340\n"
+                                       "at 7 expect-scene MainMenu/LevelSelector\n";
+
+class DesktopProgramTest : public ::testing::Test
+{
+protected:
+    std::string Script(const std::string& text)
+    {
+        return folder.Write("play" + std::to_string(++scripts) + ".script", text);
+    }
+
+    std::vector<std::string> Arguments(const std::string& scriptText)
+    {
+        return {"--data-dir", store, "--trace", "--script", Script(scriptText)};
+    }
+
+    OrvaneProcess::Result Play(const std::string& scriptText,
+                               const std::vector<std::string>& environment = {})
+    {
+        return OrvaneProcess::Run(Arguments(scriptText), folder.path, environment);
+    }
+
+    // Exit status 0 and nothing from the sanitizers or a failed script line.
+    static void ExpectCleanExit(const OrvaneProcess::Result& run)
+    {
+        EXPECT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("orvane:"), std::string::npos) << run.err;
+    }
+
+    // The scene lines of a traced run, in order.
+    static std::vector<std::string> Scenes(const std::string& out)
+    {
+        std::vector<std::string> scenes;
+        std::size_t at = 0;
+        while ((at = out.find("scene ", at)) != std::string::npos)
+        {
+            if (at == 0 || out[at - 1] == '\n')
+            {
+                const std::size_t end = out.find('\n', at);
+                scenes.push_back(out.substr(at + 6, end - at - 6));
+            }
+            at += 6;
+        }
+        return scenes;
+    }
+
+    TempFolder folder{"orvane-desktop"};
+    std::string store = folder / "store";
+    int scripts = 0;
+};
+
+TEST_F(DesktopProgramTest, ANewPlayerGoesFromTheTitleThroughTheIntroIntoTheFirstLevel)
+{
+    const auto run = Play(std::string(TitleToChapters) + ChaptersToPlayRoom +
+                          "at 7 down 0 307 255\n"
+                          "at 7.1 up 0 307 255\n"
+                          // The first level of the first room starts with the intro, which
+                          // gives way to the level after its 10.2 s.
+                          "at 9 expect-scene IntroMenu\n"
+                          "at 16.5 expect-scene IntroMenu\n"
+                          "at 20 expect-scene OrvaneMain/PlayRoom-1\n"
+                          "at 20 quit\n");
+    ExpectCleanExit(run);
+    EXPECT_EQ(
+        Scenes(run.out),
+        (std::vector<std::string>{"MainMenu/FrontMenu", "MainMenu/ChapterMenu",
+                                  "MainMenu/LevelSelector", "IntroMenu", "OrvaneMain/PlayRoom-1"}));
+    // The title page shows the feed view and the chapter page hides it again.
+    EXPECT_NE(run.out.find("host invokeFeedVisibility true\n"), std::string::npos);
+    EXPECT_NE(run.out.find("host invokeFeedVisibility false\n"), std::string::npos);
+}
+
+TEST_F(DesktopProgramTest, BackLeavesEveryPageAndYesInTheQuitDialogEndsTheProgram)
+{
+    const auto run = Play(std::string(TitleToChapters) +
+                          "at 5.5 key back\n"
+                          "at 7 expect-scene MainMenu/FrontMenu\n"
+                          "at 7 down 0 863 604\n"
+                          "at 7.1 up 0 863 604\n"
+                          "at 8.5 expect-scene MainMenu/ChapterMenu\n"
+                          "at 8.5 down 0 512 340\n"
+                          "at 8.6 up 0 512 340\n"
+                          "at 10 expect-scene MainMenu/LevelSelector\n"
+                          "at 10 key back\n"
+                          "at 11.5 expect-scene MainMenu/ChapterMenu\n"
+                          "at 11.5 key back\n"
+                          "at 13 expect-scene MainMenu/FrontMenu\n"
+                          "at 13 key back\n"
+                          "at 14 expect-scene MainMenu/QuitDialog\n"
+                          // No keeps the game; back in the dialog is the same as no.
+                          "at 14 down 0 645 567\n"
+                          "at 14.1 up 0 645 567\n"
+                          "at 15 expect-scene MainMenu/FrontMenu\n"
+                          "at 15 key back\n"
+                          "at 16 expect-scene MainMenu/QuitDialog\n"
+                          "at 16 down 0 378 567\n"
+                          "at 16.1 up 0 378 567\n"
+                          // The game asks the host to quit; the script would go on otherwise.
+                          "at 30 expect-scene never-reached\n");
+    ExpectCleanExit(run);
+    EXPECT_NE(run.out.find("host invokeQuit\n"), std::string::npos);
+    EXPECT_EQ(run.err.find("never-reached"), std::string::npos);
+}
+
+TEST_F(DesktopProgramTest, AFailedExpectationEndsTheRunWithItsLineAndStatus3)
+{
+    const auto run = Play("at 4 expect-scene OrvaneMain\nat 5 quit\n");
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("orvane: script line 1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("showing MainMenu/FrontMenu"), std::string::npos) << run.err;
+}
+
+TEST_F(DesktopProgramTest, TheSocialButtonsReachTheHostAndNoBrowserOpensUnlessAllowed)
+{
+    // The title page's first social button (top right), then its second.
+    const auto run = Play("at 4 down 0 862 58\nat 4.1 up 0 862 58\n"
+                          "at 5 down 0 950 58\nat 5.1 up 0 950 58\n"
+                          "at 6 quit\n",
+                          {"PATH=" + folder.path + "/no-programs"});
+    ExpectCleanExit(run);
+    EXPECT_NE(run.out.find("host invokeBrowser \"https://www.facebook.com/OrvaneGame\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("host invokeBrowser \"https://twitter.com/OrvaneGame\"\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("host invokeEvent \"Facebook button clicked\"\n"), std::string::npos);
+    EXPECT_EQ(run.err.find("xdg-open"), std::string::npos) << run.err;
+}
+
+TEST_F(DesktopProgramTest, ALostContextIsRedrawnAsBefore)
+{
+    // In the background the game stands still, so the pictures before and after the new
+    // context show the same moment.
+    const std::string before = folder / "before.png";
+    const std::string after = folder / "after.png";
+    const auto run = Play(std::string(TitleToChapters) +
+                          "at 6 background\n"
+                          "at 6.2 screenshot " +
+                          before +
+                          "\n"
+                          "at 6.3 lose-context\n"
+                          "at 6.4 screenshot " +
+                          after +
+                          "\n"
+                          "at 6.5 foreground\n"
+                          "at 7 expect-scene MainMenu/ChapterMenu\n"
+                          "at 7 quit\n");
+    ExpectCleanExit(run);
+    engine::PixelImage a;
+    engine::PixelImage b;
+    std::string error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(before, a, error)) << error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(after, b, error)) << error;
+    ASSERT_EQ(a.width, 1024);
+    ASSERT_EQ(a.height, 768);
+    ASSERT_EQ(b.width, a.width);
+    ASSERT_EQ(b.height, a.height);
+    // Not a blank frame: the page has many colours.
+    long far = 0;
+    long coloured = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+    {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c)
+        {
+            worst = std::max(worst, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+        }
+        far += worst > 8 ? 1 : 0;
+        coloured += (a.rgba[i] | a.rgba[i + 1] | a.rgba[i + 2]) > 40 ? 1 : 0;
+    }
+    const long pixels = long(a.width) * a.height;
+    EXPECT_GT(coloured, pixels * 9 / 10);
+    EXPECT_LT(far, pixels / 200) << far << " pixels differ";
+}
+
+TEST_F(DesktopProgramTest, ASecondProgramOnTheSameStoreRefusesAndTheFirstGoesOn)
+{
+    OrvaneProcess first(Arguments("at 600 quit\n"), folder.path);
+    ASSERT_TRUE(first.WaitForOutput("scene MainMenu/FrontMenu"));
+    const auto second = Play("at 1 quit\n");
+    EXPECT_TRUE(second.exited);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("orvane: another Orvane is already running"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out.find("scene "), std::string::npos);
+
+    // SIGTERM ends the first one as cleanly as a quit.
+    first.Signal(SIGTERM);
+    const auto ended = first.Wait();
+    ExpectCleanExit(ended);
+    // Now the store is free again.
+    ExpectCleanExit(Play("at 4 expect-scene MainMenu/FrontMenu\nat 4 quit\n"));
+}
+
+TEST_F(DesktopProgramTest, AKillInPlayKeepsWhatWasSavedBefore)
+{
+    // The title page's music switch is saved at the end of its frame; then the program is
+    // killed while the first level is in play.
+    OrvaneProcess run(Arguments("at 4 expect-scene MainMenu/FrontMenu\n"
+                                "at 4 down 0 767 714\nat 4.1 up 0 767 714\n"
+                                "at 5 down 0 863 604\nat 5.1 up 0 863 604\n"
+                                "at 6.5 down 0 512 340\nat 6.6 up 0 512 340\n"
+                                "at 8 down 0 307 255\nat 8.1 up 0 307 255\n"
+                                "at 600 quit\n"),
+                      folder.path);
+    ASSERT_TRUE(run.WaitForOutput("scene OrvaneMain/PlayRoom-1"));
+    run.Signal(SIGKILL);
+    const auto killed = run.Wait();
+    EXPECT_EQ(killed.signal, SIGKILL);
+
+    {
+        engine::UserDefaults saved(store);
+        EXPECT_FALSE(saved.GetBool("PlayerDataMusic", true));
+    }
+    // The store was whole: nothing was set aside as damaged, and the next run starts on it.
+    const auto next = Play("at 4 expect-scene MainMenu/FrontMenu\nat 4 quit\n");
+    ExpectCleanExit(next);
+    for (const auto& entry : std::filesystem::directory_iterator(store))
+    {
+        EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos)
+            << entry.path();
+    }
+    engine::UserDefaults after(store);
+    EXPECT_FALSE(after.GetBool("PlayerDataMusic", true));
+}
+
+TEST_F(DesktopProgramTest, AProgramThatCannotStartSaysWhyInOneLine)
+{
+    TempFolder empty{"orvane-no-assets"};
+    const std::string file = folder.Write("a-file", "x");
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        bool offscreen;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--data-dir", store}, {"ORVANE_ASSETS=" + empty.path}, true, 1, "assets are missing"},
+        {{"--data-dir", file + "/store"}, {}, true, 1, "cannot make the progress folder"},
+        {{"--data-dir", store, "--script", folder.Write("bad.script", "at 1 fly\n")},
+         {},
+         true,
+         1,
+         "line 1: unknown command"},
+        {{"--data-dir", store, "--script", folder / "missing.script"},
+         {},
+         true,
+         1,
+         "cannot read the script"},
+        {{"--data-dir", store, "--frames", "5"},
+         {"SDL_VIDEODRIVER=x11", "DISPLAY=:97", "WAYLAND_DISPLAY="},
+         false,
+         1,
+         "cannot open a window"},
+        {{"--size", "big"}, {}, true, 2, "--size"},
+    };
+    for (const auto& c : cases)
+    {
+        OrvaneProcess process(c.arguments, folder.path, c.environment, c.offscreen);
+        const auto run = process.Wait();
+        EXPECT_TRUE(run.exited) << c.says << ": signal " << run.signal;
+        EXPECT_EQ(run.status, c.status) << c.says << "\n" << run.err;
+        // One line of its own, naming the program, at the end of standard error.
+        const std::size_t line = run.err.rfind("orvane: ");
+        ASSERT_NE(line, std::string::npos) << c.says << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.says, line), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n', line), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(DesktopProgramTest, OffscreenFramesEndWithAPictureOfTheLastOne)
+{
+    const std::string picture = folder / "title.png";
+    OrvaneProcess process(
+        {"--data-dir", store, "--size", "640x480", "--frames", "300", "--screenshot", picture},
+        folder.path);
+    ExpectCleanExit(process.Wait());
+    engine::PixelImage image;
+    std::string error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(picture, image, error)) << error;
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 480);
+}
+
+TEST_F(DesktopProgramTest, HelpListsTheOptionsAndStartsNothing)
+{
+    OrvaneProcess process({"--help"}, folder.path);
+    const auto run = process.Wait();
+    ExpectCleanExit(run);
+    EXPECT_EQ(run.out.rfind("Usage: orvane", 0), 0u);
+    EXPECT_NE(run.out.find("--script FILE"), std::string::npos);
+    EXPECT_FALSE(std::ifstream(store).good());
+}
+
+} // namespace
