@@ -16,6 +16,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -394,11 +397,40 @@ void DesktopProgram::HandleEvent(const SDL_Event& event)
 
 void DesktopProgram::Frame(float dt)
 {
+    const auto begun = std::chrono::steady_clock::now();
     pinch.Frame(engine::Director::Shared(), dt);
     GameApplication::NativeFrame(dt);
     SaveScreenshots();
     window->SwapBuffers();
+    const auto ended = std::chrono::steady_clock::now();
+    std::vector<double>& times = frameSeconds[lastScene.substr(0, lastScene.find('/'))];
+    times.push_back(std::chrono::duration<double>(ended - begun).count());
+    if (options.trace && frameSeconds.size() == 1 && times.size() == 1)
+    {
+        std::printf("first frame drawn %.1f ms after launch\n",
+                    std::chrono::duration<double, std::milli>(ended - launched).count());
+        std::fflush(stdout);
+    }
     TraceScene();
+}
+
+void DesktopProgram::TraceFigures() const
+{
+    if (!options.trace)
+    {
+        return;
+    }
+    for (const auto& [scene, seconds] : frameSeconds)
+    {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("frames in %s: %zu, median %.2f ms, worst %.2f ms\n", scene.c_str(),
+                    sorted.size(), sorted[sorted.size() / 2] * 1000.0, sorted.back() * 1000.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fflush(stdout);
 }
 
 void DesktopProgram::SaveScreenshots()
@@ -459,6 +491,7 @@ void DesktopProgram::Shutdown()
     if (started)
     {
         started = false;
+        TraceFigures();
         // The progress first, so nothing below can lose it.
         engine::UserDefaults::FlushShared();
         // The scenes go while the textures, the sound player and the GL context they use are

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,11 +29,12 @@ namespace Orvane::Desktop
 // One run of the game on a desktop: checks the assets, locks the progress store, opens the
 // window (or offscreen surface), starts the game through its native init entry with the
 // surface size and then feeds it frames, input and the lifecycle until the game quits, the
-// window closes, a script ends or SIGINT/SIGTERM arrives. Every way out flushes the store and
-// tears down in one order: the director's scenes while textures and sound still exist, then
-// the sound player, the window and SDL. Run answers the exit status: 0 after a normal end, 1
-// when the game cannot start (one line on standard error), 3 when a script's expectation or
-// screenshot failed.
+// window closes, a script ends or SIGINT/SIGTERM arrives. With tracing it also prints when the
+// first frame was drawn and, at the end, the frame times by scene and the memory peak. Every way
+// out flushes the store and tears down in one order: the director's scenes while textures and sound
+// still exist, then the sound player, the window and SDL. Run answers the exit status: 0 after a
+// normal end, 1 when the game cannot start (one line on standard error), 3 when a script's
+// expectation or screenshot failed.
 class DesktopProgram
 {
 public:
@@ -57,6 +60,8 @@ private:
     void LoseContext();
     void ResizeSurface();
     void TraceScene();
+    // With tracing: the frame times of each scene (median, worst) and the memory peak.
+    void TraceFigures() const;
     bool ShouldQuit() const;
     void Shutdown();
     void Fail(const std::string& line, int status);
@@ -73,6 +78,9 @@ private:
     std::vector<std::string> pendingScreenshots;
     std::set<int> scriptFingers;
     std::string lastScene;
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+    // Wall time of each frame, by the class of the scene it ran (the part before "/").
+    std::map<std::string, std::vector<double>> frameSeconds;
     bool started = false;
     bool quit = false;
     bool scriptOver = false;
