@@ -63,7 +63,10 @@ public:
     // Static and of paper, wood or stone: fixed in place, yet breakable.
     bool Peggified() const;
 
-    // Calls owner->method(block) whenever the block is killed.
+    // Calls owner->method(block) whenever the block is killed, often in the middle of a frame:
+    // the block lives on, owned by its level, until the level is unloaded; the handler may
+    // take it off lists, the world and the renderers (walks over them go over a copy), never
+    // delete it.
     template <class S> void HookDie(S* owner, void (S::*method)(Block*))
     {
         dieCallback = [owner, method](Block* block) { (owner->*method)(block); };

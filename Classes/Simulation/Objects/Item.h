@@ -22,7 +22,8 @@ public:
         ItemFireCracker = 1
     };
 
-    // Raised by Kill; the game scene then takes the item out of the world.
+    // Raised by Kill; the game scene then takes the item out of the world. The item lives on,
+    // owned by its level, until the level is unloaded: no handler deletes it.
     Events::Event<Item> Died;
     // The item did its job: the hook caught the fish, the firecracker went off.
     Events::Event<Item> Activated;

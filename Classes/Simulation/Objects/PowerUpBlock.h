@@ -38,7 +38,8 @@ public:
     // Puts Make back as the item factory's maker (it is the maker until another is installed).
     static void InstallMaker();
 
-    // Calls owner->method(pickUp) when the pick-up is taken.
+    // Calls owner->method(pickUp) when the pick-up is taken, in the middle of a frame: the pick-up
+    // lives on, owned by its level, until the level is unloaded; the handler never deletes it.
     template <class S> void HookPickUp(S* owner, void (S::*method)(PowerUpBlock*))
     {
         pickUpCallback = [owner, method](PowerUpBlock* pickUp) { (owner->*method)(pickUp); };

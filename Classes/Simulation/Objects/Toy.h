@@ -30,7 +30,9 @@ public:
     // Lengths in world units, rotation in radians.
     Toy(const b2Vec2& position, const b2Vec2& size, float rotation, bool isStatic, ORVToyType type);
 
-    // Raised by Kill with the toy.
+    // Raised by Kill with the toy, often in the middle of a frame: the toy lives on, owned by its
+    // level, until the level is unloaded; a handler may take it off lists, the world and the
+    // renderers (walks over them go over a copy), never delete it.
     Events::Event<Toy> Died;
 
     ORVToyType GetType() const { return type; }
