@@ -3,10 +3,14 @@
 // of the default 1024 x 768 window (top-left origin), placed from the pages' layouts: the title
 // page's start button spans (743..984, 560..648), the quit dialog's yes (250..508, 527..608),
 // the chapter page's room picture the middle of the screen, the level page's first tile
-// (265..350, 212..298) and its second the next one to the right.
+// (265..350, 212..298) and its second the next one to the right; in a level the tip panel
+// takes a tap anywhere, the level-complete panel's next button is at the right of its row
+// (742, 652), and the pause panel's level-list button in the middle of its row (512, 692). The
+// winning shots are the level check's: PlayRoom 1 is won with the aim (6.1591, 2.5512).
 #include "OrvaneProcess.h"
 
 #include "engine/PixelImage.h"
+#include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
 #include "support/TempFolder.h"
 
@@ -32,6 +36,32 @@ const char* const TitleToChapters = "at 4 expect-scene MainMenu/FrontMenu\n"
 const char* const ChaptersToPlayRoom = "at 5.5 down 0 512 340\n"
                                        "at 5.6 up 0 512 340\n"
                                        "at 7 expect-scene MainMenu/LevelSelector\n";
+
+// Into PlayRoom level 1 on a fresh store: the intro plays for its 10.2 s, the hand brings the
+// fish and the first tip shows; a tap takes the tip away.
+const char* const IntoTheFirstLevel = "at 4 down 0 863 604\nat 4.1 up 0 863 604\n"
+                                      "at 5.5 down 0 512 340\nat 5.6 up 0 512 340\n"
+                                      "at 7 down 0 307 255\nat 7.1 up 0 307 255\n"
+                                      "at 20 expect-scene OrvaneMain/PlayRoom-1\n"
+                                      "at 25 down 0 512 600\nat 25.1 up 0 512 600\n";
+const char* const WinningShotOfTheFirstLevel = "pull 6.1591 2.5512\n";
+
+// An attribute of the level file's root element, as a number.
+int LevelAttribute(const std::string& file, const std::string& name)
+{
+    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(file);
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t at = text.find(name + "=\"");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 2);
+}
+
+// The score the host was told for the "playroom" board, or -1.
+int ReportedScore(const std::string& out)
+{
+    const std::string call = "host invokeHighScore \"playroom\" ";
+    const std::size_t at = out.rfind(call);
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + call.size());
+}
 
 class DesktopProgramTest : public ::testing::Test
 {
@@ -103,6 +133,96 @@ TEST_F(DesktopProgramTest, ANewPlayerGoesFromTheTitleThroughTheIntroIntoTheFirst
     // The title page shows the feed view and the chapter page hides it again.
     EXPECT_NE(run.out.find("host invokeFeedVisibility true\n"), std::string::npos);
     EXPECT_NE(run.out.find("host invokeFeedVisibility false\n"), std::string::npos);
+}
+
+TEST_F(DesktopProgramTest, ANewPlayerWinsTheFirstLevelAndFindsTheSecondOpenNextTime)
+{
+    const auto first = Play(std::string(IntoTheFirstLevel) + "at 28 " + WinningShotOfTheFirstLevel +
+                            // The level-complete panel, then on to the next level.
+                            "at 40 expect-scene OrvaneMain/PlayRoom-1\n"
+                            "at 40 down 0 742 652\nat 40.1 up 0 742 652\n"
+                            "at 42 expect-scene OrvaneMain/PlayRoom-2\n"
+                            // Paused, then back to the level page and out to the title.
+                            "at 48 key back\n"
+                            "at 49 down 0 512 692\nat 49.1 up 0 512 692\n"
+                            "at 51 expect-scene MainMenu/LevelSelector\n"
+                            "at 51 key back\n"
+                            "at 52.5 expect-scene MainMenu/ChapterMenu\n"
+                            "at 52.5 key back\n"
+                            "at 54 expect-scene MainMenu/FrontMenu\n"
+                            "at 54 key back\n"
+                            "at 55 down 0 378 567\nat 55.1 up 0 378 567\n"
+                            "at 70 expect-scene never-reached\n");
+    ExpectCleanExit(first);
+    EXPECT_NE(first.out.find("host invokeEvent \"1. first flight completed\"\n"), std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("host invokeQuit\n"), std::string::npos);
+
+    // The stars follow from the score the run reported and the level's star points.
+    const int score = ReportedScore(first.out);
+    const int twoStars = LevelAttribute("Begin1.xml", "pointsFor2Stars");
+    const int threeStars = LevelAttribute("Begin1.xml", "pointsFor3Stars");
+    ASSERT_GT(score, 0) << first.out;
+    ASSERT_GT(twoStars, 0);
+    ASSERT_GT(threeStars, twoStars);
+    const int expectedStars = score >= threeStars ? 3 : score >= twoStars ? 2 : 1;
+    {
+        engine::UserDefaults saved(store);
+        EXPECT_EQ(saved.GetInt("Begin1Stars", 0), expectedStars);
+        EXPECT_EQ(saved.GetInt("Begin1Score", 0), score);
+        EXPECT_TRUE(saved.GetBool("Begin2Unlocked", false));
+        EXPECT_FALSE(saved.GetBool("Begin3Unlocked", false));
+    }
+
+    // The second run: the third level stays shut, the second opens straight into play.
+    const auto second = Play(std::string(TitleToChapters) + ChaptersToPlayRoom +
+                             "at 7 down 0 512 255\nat 7.1 up 0 512 255\n"
+                             "at 8.5 expect-scene MainMenu/LevelSelector\n"
+                             "at 8.5 down 0 410 255\nat 8.6 up 0 410 255\n"
+                             "at 10 expect-scene OrvaneMain/PlayRoom-2\n"
+                             "at 10 quit\n");
+    ExpectCleanExit(second);
+    EXPECT_EQ(second.out.find("scene IntroMenu"), std::string::npos);
+    engine::UserDefaults kept(store);
+    EXPECT_EQ(kept.GetInt("Begin1Stars", 0), expectedStars);
+}
+
+TEST_F(DesktopProgramTest, BackInALevelPausesAndBackAgainPlaysOn)
+{
+    const auto run = Play(std::string(IntoTheFirstLevel) +
+                          "at 26 key back\n"
+                          "at 27 key back\n"
+                          "at 28 " +
+                          WinningShotOfTheFirstLevel + "at 40 quit\n");
+    ExpectCleanExit(run);
+    EXPECT_NE(run.out.find("host invokeEvent \"1. first flight completed\"\n"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(DesktopProgramTest, AShotGoesOnAfterTheGameWasInTheBackground)
+{
+    // The fish is in the air a moment after the release; the game stands still while hidden.
+    const std::string hidden1 = folder / "hidden1.png";
+    const std::string hidden2 = folder / "hidden2.png";
+    const auto run = Play(std::string(IntoTheFirstLevel) + "at 28 " + WinningShotOfTheFirstLevel +
+                          "at 28.8 background\n"
+                          "at 29 screenshot " +
+                          hidden1 +
+                          "\n"
+                          "at 31 screenshot " +
+                          hidden2 +
+                          "\n"
+                          "at 32 foreground\n"
+                          "at 45 quit\n");
+    ExpectCleanExit(run);
+    EXPECT_NE(run.out.find("host invokeEvent \"1. first flight completed\"\n"), std::string::npos)
+        << run.out;
+    engine::PixelImage a;
+    engine::PixelImage b;
+    std::string error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(hidden1, a, error)) << error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(hidden2, b, error)) << error;
+    EXPECT_EQ(a.rgba, b.rgba);
 }
 
 TEST_F(DesktopProgramTest, BackLeavesEveryPageAndYesInTheQuitDialogEndsTheProgram)
