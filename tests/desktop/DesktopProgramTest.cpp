@@ -417,11 +417,14 @@ TEST_F(DesktopProgramTest, AProgramThatCannotStartSaysWhyInOneLine)
         const auto run = process.Wait();
         EXPECT_TRUE(run.exited) << c.says << ": signal " << run.signal;
         EXPECT_EQ(run.status, c.status) << c.says << "\n" << run.err;
-        // One line of its own, naming the program, at the end of standard error.
-        const std::size_t line = run.err.rfind("orvane: ");
+        // One line of its own, naming the program (the sanitizer build may add its summary of
+        // the system libraries' suppressed leaks after it).
+        const std::size_t line = run.err.find("orvane: ");
         ASSERT_NE(line, std::string::npos) << c.says << "\n" << run.err;
-        EXPECT_NE(run.err.find(c.says, line), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n', line), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.find("orvane: ", line + 1), std::string::npos) << run.err;
+        const std::size_t end = run.err.find('\n', line);
+        ASSERT_NE(end, std::string::npos) << run.err;
+        EXPECT_NE(run.err.substr(line, end - line).find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
     }
 }
