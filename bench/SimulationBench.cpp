@@ -1,8 +1,9 @@
-// What a player feels of the simulation: loading a level (and unloading it), a frame of a heavy
-// level while its tower comes down after the shot (the mean frame and the worst one), and the
-// start-up of the progress data (three chapters of 20 levels read from their lists, with the
-// stored progress and the player's star total). The levels, the lists and the store are written
-// into temporary folders by the program itself.
+// What a player feels of the simulation: loading a level (and unloading it) with one tower and
+// with ten, each beside its floor (TinyXML-2's parse and Box2D's bodies made and destroyed
+// directly), a frame of a heavy level while its tower comes down after the shot (the mean frame
+// and the worst one), and the start-up of the progress data (three chapters of 20 levels read
+// from their lists, with the stored progress and the player's star total). The levels, the
+// lists and the store are written into temporary folders by the program itself.
 
 #include "Core/IUserDefaults.h"
 #include "Simulation/Objects/Block.h"
@@ -28,6 +29,8 @@
 #include "support/QuietStandardOutput.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <tinyxml2.h>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -41,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,8 +68,14 @@ constexpr int TowerRows = 25;
 constexpr int Toys = 20;
 // The x of the tower's middle in designer pixels; its foot starts at about 500.
 constexpr int TowerMiddle = 1175;
+// The towers after the first stand behind the bowl, this far apart.
+constexpr int FirstTowerBehind = 4800;
+constexpr int TowerSpan = 1500;
 constexpr int ChapterLevels = 20;
 const char* const HeavyLevel = "levels/HeavyTower.xml";
+// The heavy room with ten towers, for how load and unload grow with the object count.
+constexpr int ManyTowers = 10;
+const char* const TowersLevel = "levels/HeavyTowers.xml";
 
 // The game's progress lines go to /dev/null while a benchmark runs (QuietStandardOutput), so
 // they neither cost terminal time nor mix with the report. The log's warnings and errors are
@@ -78,33 +88,22 @@ void WatchComplaints(LogRecorder& log)
     log.EchoFrom(engine::Log::Warn);
 }
 
-// The heavy room, in designer pixels (15 to a world unit): a floor and two walls, a tower of
-// 25 rows of 12 loose blocks that cycles through every material and shape, 20 toys on top of
-// it, a firecracker at its foot, a hook above it, a bowl behind it and a fire pick-up just in
-// front of the fish. Long blocks lie flat.
-std::string HeavyLevelText()
+const char* const towerMaterials[] = {"glass", "paper",     "stone", "wood",   "grass",
+                                      "table", "table leg", "earth", "earth2", "earth3"};
+struct TowerShape
 {
-    const char* const materials[] = {"glass", "paper",     "stone", "wood",   "grass",
-                                     "table", "table leg", "earth", "earth2", "earth3"};
-    struct Shape
-    {
-        const char* name;
-        int length;
-        int thickness;
-    };
-    const Shape shapes[] = {{"20x20", 30, 30},   {"20x40", 60, 30}, {"20x80", 120, 30},
-                            {"20x160", 240, 30}, {"40x40", 60, 60}, {"40x80", 120, 60}};
-    const char* const toyTypes[] = {"ball", "car", "doll", "duck", "horse", "sheep", "teddy"};
+    const char* name;
+    int length;
+    int thickness;
+};
+const TowerShape towerShapes[] = {{"20x20", 30, 30},   {"20x40", 60, 30}, {"20x80", 120, 30},
+                                  {"20x160", 240, 30}, {"40x40", 60, 60}, {"40x80", 120, 60}};
+const char* const towerToyTypes[] = {"ball", "car", "doll", "duck", "horse", "sheep", "teddy"};
 
-    std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<Level name=\"Heavy Tower\" shots=\"3\" pointsFor2Stars=\"40000\" "
-            "pointsFor3Stars=\"80000\" startPosition=\"150,120\">\n"
-         << "  <Block position=\"2000,15\" size=\"4000,30\" type=\"earth\" static=\"true\"/>\n"
-         << "  <Block position=\"15,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n"
-         << "  <Block position=\"3985,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n";
-    // Rows of thin and thick blocks by turns, each row laid end to end around the tower's
-    // middle, so the whole tower is one heap that wakes together.
+// One tower with its toys on top, around the x of middle: rows of thin and thick blocks by
+// turns, each row laid end to end, so the whole tower is one heap that wakes together.
+void WriteTower(std::ostringstream& text, int middle)
+{
     int rowBottom = 30;
     for (int row = 0; row < TowerRows; ++row)
     {
@@ -112,30 +111,54 @@ std::string HeavyLevelText()
         const int kinds = thin ? 4 : 2;
         const int first = thin ? 0 : 4;
         // Each row shifts the order of its shapes by one, so the joints do not line up.
-        auto shapeAt = [&](int column) -> const Shape&
-        { return shapes[first + (column + row / 2) % kinds]; };
+        auto shapeAt = [&](int column) -> const TowerShape&
+        { return towerShapes[first + (column + row / 2) % kinds]; };
         int rowLength = 0;
         for (int column = 0; column < TowerColumns; ++column)
         {
             rowLength += shapeAt(column).length;
         }
-        int left = TowerMiddle - rowLength / 2;
-        const int thickness = shapes[first].thickness;
+        int left = middle - rowLength / 2;
+        const int thickness = towerShapes[first].thickness;
         for (int column = 0; column < TowerColumns; ++column)
         {
-            const Shape& shape = shapeAt(column);
+            const TowerShape& shape = shapeAt(column);
             const int i = row * TowerColumns + column;
             text << "  <Block position=\"" << left + shape.length / 2 << ","
                  << rowBottom + thickness / 2 << "\" size=\"" << shape.length << "," << thickness
-                 << "\" type=\"" << materials[i % 10] << "\" shape=\"" << shape.name << "\"/>\n";
+                 << "\" type=\"" << towerMaterials[i % 10] << "\" shape=\"" << shape.name
+                 << "\"/>\n";
             left += shape.length;
         }
         rowBottom += thickness;
     }
     for (int i = 0; i < Toys; ++i)
     {
-        text << "  <Toy position=\"" << TowerMiddle - 570 + i * 60 << "," << rowBottom + 20
-             << "\" size=\"40,40\" type=\"" << toyTypes[i % 7] << "\"/>\n";
+        text << "  <Toy position=\"" << middle - 570 + i * 60 << "," << rowBottom + 20
+             << "\" size=\"40,40\" type=\"" << towerToyTypes[i % 7] << "\"/>\n";
+    }
+}
+
+// The heavy room, in designer pixels (15 to a world unit): a floor and two walls, a tower of
+// 25 rows of 12 loose blocks that cycles through every material and shape, 20 toys on top of
+// it, a firecracker at its foot, a hook above it, a bowl behind it and a fire pick-up just in
+// front of the fish. Long blocks lie flat. More towers, each with its toys, stand in a row
+// behind the bowl in a room made longer for them.
+std::string HeavyLevelText(int towers = 1)
+{
+    const int roomWidth = towers == 1 ? 4000 : FirstTowerBehind + towers * TowerSpan;
+    std::ostringstream text;
+    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         << "<Level name=\"Heavy Tower\" shots=\"3\" pointsFor2Stars=\"40000\" "
+            "pointsFor3Stars=\"80000\" startPosition=\"150,120\">\n"
+         << "  <Block position=\"" << roomWidth / 2 << ",15\" size=\"" << roomWidth
+         << ",30\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"15,900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n"
+         << "  <Block position=\"" << roomWidth - 15
+         << ",900\" size=\"30,1800\" type=\"earth\" static=\"true\"/>\n";
+    for (int tower = 0; tower < towers; ++tower)
+    {
+        WriteTower(text, tower == 0 ? TowerMiddle : FirstTowerBehind + (tower - 1) * TowerSpan);
     }
     text << "  <Item position=\"420,45\" size=\"30,30\" type=\"firecracker\"/>\n"
          << "  <Item position=\"1200,1500\" size=\"20,150\" type=\"hook\" static=\"true\"/>\n"
@@ -423,6 +446,7 @@ public:
     HeavyLevelAssets() : folder("orvane-bench-assets")
     {
         folder.Write(HeavyLevel, HeavyLevelText());
+        folder.Write(TowersLevel, HeavyLevelText(ManyTowers));
         Item::InstallMaker();
         PowerUpBlock::InstallMaker();
     }
@@ -438,33 +462,123 @@ private:
     AssetFolder folder;
 };
 
+// The floor of a level load: the same text parsed by TinyXML-2 and a body made directly with
+// Box2D for every object element, a box of its size at its place, static or dynamic and asleep,
+// then the first step; the floor of an unload: those bodies destroyed one by one. Seconds per
+// load and per unload, by the number of towers in the room.
+struct LoadFloor
+{
+    double load = 0.0;
+    double unload = 0.0;
+};
+std::map<int, LoadFloor> loadFloors;
+
+// "x,y" in designer pixels as world units.
+b2Vec2 BarePair(const char* text)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (text != nullptr)
+    {
+        std::sscanf(text, "%f,%f", &x, &y);
+    }
+    return b2Vec2(x / 15.0f, y / 15.0f);
+}
+
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void BM_LevelLoadFloor(benchmark::State& state)
+{
+    const int towers = static_cast<int>(state.range(0));
+    const std::string text = HeavyLevelText(towers);
+    LoadFloor total;
+    std::size_t made = 0;
+    for (auto _ : state)
+    {
+        b2World world(b2Vec2(0.0f, -10.0f));
+        std::vector<b2Body*> bodies;
+        const auto begin = std::chrono::steady_clock::now();
+        tinyxml2::XMLDocument document;
+        document.Parse(text.data(), text.size());
+        for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
+             element != nullptr; element = element->NextSiblingElement())
+        {
+            b2BodyDef definition;
+            definition.type = element->BoolAttribute("static") ? b2_staticBody : b2_dynamicBody;
+            definition.position = BarePair(element->Attribute("position"));
+            definition.awake = false;
+            const b2Vec2 size = BarePair(element->Attribute("size"));
+            b2Body* body = world.CreateBody(&definition);
+            b2PolygonShape box;
+            box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+            body->CreateFixture(&box, 1.0f);
+            bodies.push_back(body);
+        }
+        world.Step(FrameTime, 10, 8);
+        const auto loaded = std::chrono::steady_clock::now();
+        for (b2Body* body : bodies)
+        {
+            world.DestroyBody(body);
+        }
+        const auto unloaded = std::chrono::steady_clock::now();
+        total.load += Seconds(begin, loaded);
+        total.unload += Seconds(loaded, unloaded);
+        made = bodies.size();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    loadFloors[towers] = LoadFloor{total.load / runs, total.unload / runs};
+    state.counters["bodies"] = static_cast<double>(made);
+}
+BENCHMARK(BM_LevelLoadFloor)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMillisecond);
+
+// Loading a level into the scene with its first frame, and unloading it, with their ratios to
+// the floor above ("load_per_floor", "unload_per_floor") when it ran first.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
+    const int towers = static_cast<int>(state.range(0));
     QuietStandardOutput quiet;
     LogRecorder log;
     WatchComplaints(log);
     HeavyLevelAssets assets;
     LevelScene scene;
+    const char* const file = towers == 1 ? HeavyLevel : TowersLevel;
     int objects = 0;
+    LoadFloor total;
     // The first frame belongs to the load: its step pairs up the new bodies. The game never
     // unloads a level without a step in between, and Box2D keeps the bodies made since the last
     // step in a list that every body destroyed is looked up in.
     for (auto _ : state)
     {
-        scene.Load(HeavyLevel);
+        const auto begin = std::chrono::steady_clock::now();
+        scene.Load(file);
         scene.Frame(FrameTime);
+        const auto loaded = std::chrono::steady_clock::now();
         objects = scene.ObjectCount();
         scene.Unload();
+        const auto unloaded = std::chrono::steady_clock::now();
+        total.load += Seconds(begin, loaded);
+        total.unload += Seconds(loaded, unloaded);
     }
-    // The fish, 3 walls, the tower, the toys, the two items, the pick-up, the bowl, the ceiling.
-    const int expected = 1 + 3 + TowerColumns * TowerRows + Toys + 2 + 1 + 1 + 1;
+    // The fish, 3 walls, the towers and their toys, the two items, the pick-up, the bowl, the
+    // ceiling.
+    const int expected = 1 + 3 + towers * (TowerColumns * TowerRows + Toys) + 2 + 1 + 1 + 1;
     if (objects != expected || log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level did not load whole and cleanly");
     }
     state.counters["objects"] = objects;
+    const auto floor = loadFloors.find(towers);
+    if (floor != loadFloors.end() && floor->second.load > 0.0 && floor->second.unload > 0.0)
+    {
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["load_per_floor"] = total.load / runs / floor->second.load;
+        state.counters["unload_per_floor"] = total.unload / runs / floor->second.unload;
+    }
 }
-BENCHMARK(BM_LevelLoadAndUnload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoadAndUnload)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMillisecond);
 
 // The shot goes low and flat into the foot of the tower, through the fire pick-up.
 constexpr float ShotAngle = 0.436f;
