@@ -258,6 +258,22 @@ TEST_F(LevelTest, BlockAttributesByPrefixAndValueForm)
          false,
          Orvane::BlockUnknown,
          Orvane::ShapeUnknown},
+        // Every form "%f" reads: leading blanks, a plus sign, hexadecimal, exponents, a
+        // number too small to keep (0).
+        {R"(<Block position="0x1E,+15" size=" 15,1.5e1" rotation="-.5"/>)",
+         {2, 1},
+         {1, 1},
+         -0.5f,
+         false,
+         Orvane::BlockUnknown,
+         Orvane::ShapeUnknown},
+        {R"(<Block position="7.5e1,1e-50" size="15.,0X1P4"/>)",
+         {5, 0},
+         {1, 16.0f / 15.0f},
+         0,
+         false,
+         Orvane::BlockUnknown,
+         Orvane::ShapeUnknown},
     };
     for (const Case& c : cases)
     {

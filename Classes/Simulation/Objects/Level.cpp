@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 #include <tinyxml2.h>
 
@@ -120,11 +122,25 @@ template <size_t N> Keyword Match(const KeywordEntry (&entries)[N], const char* 
 }
 
 // Reads a float as "%f" does; the field keeps its value when the text holds no number or one
-// that is not finite (which no body could be placed or sized by).
+// that is not finite (which no body could be placed or sized by). Plain decimal numbers, which
+// are what level files hold, take the quick locale-free reader; both round to nearest, so they
+// agree. Everything else (leading blanks, a plus sign, hexadecimal, out of range) is left
+// to strtof.
 void ReadFloat(const char* text, float* field)
 {
+    float value = 0.0f;
+    const char* last = text + std::strlen(text);
+    const std::from_chars_result quick = std::from_chars(text, last, value);
+    if (quick.ec == std::errc() && *quick.ptr != 'x' && *quick.ptr != 'X')
+    {
+        if (std::isfinite(value))
+        {
+            *field = value;
+        }
+        return;
+    }
     char* end = nullptr;
-    const float value = std::strtof(text, &end);
+    value = std::strtof(text, &end);
     if (end != text && std::isfinite(value))
     {
         *field = value;
@@ -145,20 +161,26 @@ void ReadInt(const char* text, int* field)
 }
 
 // "x,y": the pieces between commas; the first is x, the second y, a missing or unreadable
-// piece gives 0 and further pieces are ignored.
+// piece gives 0 and further pieces are ignored. No number runs over a comma, so each piece is
+// read in place.
 b2Vec2 ReadPair(const char* text)
 {
     b2Vec2 pair(0.0f, 0.0f);
-    const std::string value = text;
-    const size_t comma = value.find(',');
-    ReadFloat(value.substr(0, comma).c_str(), &pair.x);
-    if (comma != std::string::npos)
+    ReadFloat(text, &pair.x);
+    if (const char* comma = std::strchr(text, ','))
     {
-        const size_t next = value.find(',', comma + 1);
-        const size_t length = next == std::string::npos ? std::string::npos : next - comma - 1;
-        ReadFloat(value.substr(comma + 1, length).c_str(), &pair.y);
+        ReadFloat(comma + 1, &pair.y);
     }
     return pair;
+}
+
+// Adds an attribute as the reader echoes it: "name: value=[value]" on a line of its own.
+void Echo(std::string* echo, const tinyxml2::XMLAttribute* attribute)
+{
+    echo->append(attribute->Name());
+    echo->append(": value=[");
+    echo->append(attribute->Value());
+    echo->append("]\n");
 }
 
 bool ReadStatic(const char* text)
@@ -186,15 +208,15 @@ struct ObjectValues
 
 template <size_t N>
 ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry (&keywords)[N],
-                        bool echo)
+                        std::string* echo)
 {
     ObjectValues values;
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
     {
-        if (echo)
+        if (echo != nullptr)
         {
-            std::printf("%s: value=[%s]\n", attribute->Name(), attribute->Value());
+            Echo(echo, attribute);
         }
         const char* text = attribute->Value();
         switch (Match(keywords, attribute->Name()))
@@ -295,13 +317,15 @@ const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
 Level::Level(const std::string& fileName)
 {
     const std::string path = engine::Files::FullPath(fileName);
-    std::printf("%s\n", path.c_str());
+    // The path and then every attribute read go to standard output in one write.
+    std::string echo = path + "\n";
     engine::Log::Print(engine::Log::Debug, logTag, "Starting loading of Level xml file: %s",
                        path.c_str());
 
     const std::vector<unsigned char> bytes = engine::Files::Read(path);
     if (bytes.empty())
     {
+        std::fwrite(echo.data(), 1, echo.size(), stdout);
         engine::Log::Print(engine::Log::Debug, logTag, "Level FAILED TO LOAD : %s", path.c_str());
         return;
     }
@@ -328,9 +352,10 @@ Level::Level(const std::string& fileName)
         const tinyxml2::XMLElement* element = node->ToElement();
         if (element != nullptr)
         {
-            ReadElement(element);
+            ReadElement(element, &echo);
         }
     }
+    std::fwrite(echo.data(), 1, echo.size(), stdout);
 
     const b2AABB box = GetLevelBoundingBox();
     ceiling = std::make_unique<LevelCeiling>(
@@ -354,16 +379,16 @@ Level::~Level()
     ceiling.reset();
 }
 
-void Level::ReadElement(const tinyxml2::XMLElement* element)
+void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
 {
     const char* elementName = element->Name();
     if (std::strncmp(elementName, "Level", 5) == 0)
     {
-        ReadSettings(element);
+        ReadSettings(element, echo);
     }
     else if (std::strcmp(elementName, "Block") == 0)
     {
-        const ObjectValues values = ReadObject(element, blockKeywords, true);
+        const ObjectValues values = ReadObject(element, blockKeywords, echo);
         if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
         {
             LogSkipped("Block", values, reason);
@@ -376,7 +401,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     }
     else if (std::strcmp(elementName, "Toy") == 0)
     {
-        const ObjectValues values = ReadObject(element, toyKeywords, true);
+        const ObjectValues values = ReadObject(element, toyKeywords, echo);
         const auto type = static_cast<ORVToyType>(LookUp(toyTypeNames, values.type));
         // A ball is a circle as wide as the toy.
         const float height = type == ToyBall ? values.size.x : values.size.y;
@@ -390,7 +415,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     }
     else if (std::strcmp(elementName, "FishBowl") == 0)
     {
-        const ObjectValues values = ReadObject(element, bowlKeywords, true);
+        const ObjectValues values = ReadObject(element, bowlKeywords, echo);
         if (const char* reason = Refusal(values, false, values.size.x, values.size.y))
         {
             LogSkipped("FishBowl", values, reason);
@@ -400,7 +425,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     }
     else if (std::strcmp(elementName, "Powerup") == 0)
     {
-        const ObjectValues values = ReadObject(element, pickUpKeywords, true);
+        const ObjectValues values = ReadObject(element, pickUpKeywords, echo);
         if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
         {
             LogSkipped("Powerup", values, reason);
@@ -420,7 +445,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     }
     else if (std::strcmp(elementName, "Item") == 0)
     {
-        const ObjectValues values = ReadObject(element, itemKeywords, false);
+        const ObjectValues values = ReadObject(element, itemKeywords, nullptr);
         ItemFactory::ItemDefinition definition;
         definition.position = values.position;
         definition.size = values.size;
@@ -447,12 +472,12 @@ void Level::ReadElement(const tinyxml2::XMLElement* element)
     }
 }
 
-void Level::ReadSettings(const tinyxml2::XMLElement* element)
+void Level::ReadSettings(const tinyxml2::XMLElement* element, std::string* echo)
 {
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
     {
-        std::printf("%s: value=[%s]\n", attribute->Name(), attribute->Value());
+        Echo(echo, attribute);
         const char* text = attribute->Value();
         switch (Match(levelKeywords, attribute->Name()))
         {

@@ -68,9 +68,10 @@ public:
     b2AABB GetLevelBoundingBox() const;
 
 private:
-    // Handles one element of the file: the level's settings or one object.
-    void ReadElement(const tinyxml2::XMLElement* element);
-    void ReadSettings(const tinyxml2::XMLElement* element);
+    // Handles one element of the file: the level's settings or one object. The attributes
+    // echoed are added to echo.
+    void ReadElement(const tinyxml2::XMLElement* element, std::string* echo);
+    void ReadSettings(const tinyxml2::XMLElement* element, std::string* echo);
 
     b2Vec2 startPosition = b2Vec2(0.0f, 0.0f);
     std::string name;
