@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "RecordingObject.h"
 #include "Simulation/World/Simulation.h"
@@ -145,6 +147,62 @@ TEST_F(SimulationTest, SecondRegistrationIsRefused)
     EXPECT_EQ(ball.initCalls, 1);
     EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), 1);
     EXPECT_EQ(simulation.GetObjects().size(), 1u);
+}
+
+TEST_F(SimulationTest, RemovalsKeepTheOthersInTheOrderTheyWereAdded)
+{
+    std::vector<std::unique_ptr<RecordingObject>> owned;
+    for (int i = 0; i < 8; ++i)
+    {
+        owned.push_back(std::make_unique<RecordingObject>(
+            "box", nullptr, b2_dynamicBody, b2Vec2(3.0f * static_cast<float>(i), 0.0f)));
+        simulation.AddObject(owned.back().get());
+    }
+    // The objects still registered, in the order the list must hold them.
+    std::vector<Orvane::Logic::SimulationObject*> expected;
+    for (const auto& object : owned)
+    {
+        expected.push_back(object.get());
+    }
+    auto remove = [&](int i)
+    {
+        simulation.RemoveObject(owned[i].get());
+        expected.erase(std::find(expected.begin(), expected.end(), owned[i].get()));
+    };
+
+    // One removal, then enough for more than half the list, then a step in between.
+    remove(1);
+    EXPECT_EQ(simulation.GetObjects(), expected);
+    for (int i : {0, 5, 6, 3})
+    {
+        remove(i);
+    }
+    EXPECT_EQ(simulation.GetObjects(), expected);
+    simulation.Update(Frame);
+    remove(7);
+    simulation.Update(Frame);
+    EXPECT_EQ(simulation.GetObjects(), expected);
+
+    // A removed object comes back at the end; the ones left can still be found and removed.
+    simulation.AddObject(owned[1].get());
+    expected.push_back(owned[1].get());
+    remove(4);
+    EXPECT_EQ(simulation.GetObjects(), expected);
+    for (int i = 0; i < 8; ++i)
+    {
+        const bool registered =
+            std::find(expected.begin(), expected.end(), owned[i].get()) != expected.end();
+        EXPECT_EQ(simulation.IsRegistered(owned[i].get()), registered) << i;
+        EXPECT_EQ(owned[i]->Body() != nullptr, registered) << i;
+    }
+    EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), static_cast<int>(expected.size()));
+    for (Orvane::Logic::SimulationObject* object :
+         std::vector<Orvane::Logic::SimulationObject*>(expected))
+    {
+        simulation.RemoveObject(object);
+    }
+    EXPECT_TRUE(simulation.GetObjects().empty());
+    EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), 0);
 }
 
 TEST_F(SimulationTest, RemoveKeepsThePositionAndTheDefinitionsAngle)

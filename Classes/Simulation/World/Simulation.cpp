@@ -1,6 +1,5 @@
 #include "Simulation/World/Simulation.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Simulation/World/PhysicsSystem.h"
@@ -48,6 +47,7 @@ void Simulation::AddObject(SimulationObject* object)
                            static_cast<void*>(object));
         return;
     }
+    slots.emplace(object, objects.size());
     objects.push_back(object);
 
     b2BodyDef definition = object->BodyDefinition();
@@ -64,13 +64,18 @@ void Simulation::AddObject(SimulationObject* object)
 
 void Simulation::RemoveObject(SimulationObject* object)
 {
-    const auto found = std::find(objects.begin(), objects.end(), object);
-    if (!object || found == objects.end())
+    const auto found = slots.find(object);
+    if (!object || found == slots.end())
     {
         return;
     }
     const b2Vec2 position = object->GetPosition();
-    objects.erase(found);
+    objects[found->second] = nullptr;
+    slots.erase(found);
+    if (++gaps * 2 > objects.size())
+    {
+        CloseGaps();
+    }
     object->DestroyPhysics();
     if (b2Body* body = object->Body())
     {
@@ -84,7 +89,32 @@ void Simulation::RemoveObject(SimulationObject* object)
 
 bool Simulation::IsRegistered(const SimulationObject* object) const
 {
-    return std::find(objects.begin(), objects.end(), object) != objects.end();
+    return slots.count(object) != 0;
+}
+
+const std::vector<SimulationObject*>& Simulation::GetObjects() const
+{
+    CloseGaps();
+    return objects;
+}
+
+void Simulation::CloseGaps() const
+{
+    if (gaps == 0)
+    {
+        return;
+    }
+    std::size_t kept = 0;
+    for (SimulationObject* object : objects)
+    {
+        if (object != nullptr)
+        {
+            slots[object] = kept;
+            objects[kept++] = object;
+        }
+    }
+    objects.resize(kept);
+    gaps = 0;
 }
 
 void Simulation::SetGravity(const b2Vec2& gravity)
@@ -97,6 +127,7 @@ void Simulation::Update(float dt)
     physics->update(dt);
     contacter->Update();
 
+    CloseGaps();
     const bool wasMoving = moving;
     moving = false;
     for (SimulationObject* object : objects)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -45,7 +47,8 @@ public:
     // Safe during contact delivery.
     void RemoveObject(SimulationObject* object);
     bool IsRegistered(const SimulationObject* object) const;
-    const std::vector<SimulationObject*>& GetObjects() const { return objects; }
+    // The registered objects in the order they were added.
+    const std::vector<SimulationObject*>& GetObjects() const;
 
     void SetGravity(const b2Vec2& gravity);
     b2World* GetWorld() { return world; }
@@ -78,9 +81,18 @@ public:
     };
 
 private:
+    // Closes the gaps removals left in objects, keeping the order, and renumbers the slots.
+    void CloseGaps() const;
+
     std::unique_ptr<PhysicsSystem> physics;
     b2World* world = nullptr;
-    std::vector<SimulationObject*> objects;
+    // Registered objects in the order they were added. A removal leaves a null in its slot
+    // (so removing is not a search and a shift); the gaps are closed before the list is read
+    // and whenever they make up half of it.
+    mutable std::vector<SimulationObject*> objects;
+    // Each registered object's slot in objects.
+    mutable std::unordered_map<const SimulationObject*, std::size_t> slots;
+    mutable std::size_t gaps = 0;
     std::unique_ptr<SimulationContacter> contacter;
     bool moving = false;
     std::vector<SimulationObject*> inViewList;
