@@ -138,7 +138,10 @@ b2AABB Block::GetBoundingBox() const
 void Block::ImpulseContact(Logic::SimulationObject* /*other*/, float impulse,
                            const b2Vec2& /*worldNormal*/)
 {
-    if (ConsideredStatic())
+    // Most impulses of a heap at rest are far below half the strength: such a quotient rounds
+    // to no hit, and the impulse is then at most half the strength, so nothing happens.
+    const float ratio = impulse / strength;
+    if (!(ratio >= 0.5f) || ConsideredStatic())
     {
         return;
     }
@@ -148,7 +151,7 @@ void Block::ImpulseContact(Logic::SimulationObject* /*other*/, float impulse,
     }
     // Hit points lost: impulse over strength, halves rounded away from zero. Hits beyond death
     // change nothing, so the count stops there (also for an impulse that is not finite).
-    const float hits = std::round(impulse / strength);
+    const float hits = std::round(ratio);
     for (int hit = 0; hit < hits && !IsDead(); ++hit)
     {
         Damage();
