@@ -34,6 +34,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -464,7 +465,7 @@ private:
 
 // The floor of a level load: the same text parsed by TinyXML-2 and a body made directly with
 // Box2D for every object element, a box of its size at its place, static or dynamic and asleep,
-// then the first step; the floor of an unload: those bodies destroyed one by one. Seconds per
+// then the first step; the floor of an unload: those bodies destroyed one by one. CPU seconds per
 // load and per unload, by the number of towers in the room.
 struct LoadFloor
 {
@@ -485,9 +486,12 @@ b2Vec2 BarePair(const char* text)
     return b2Vec2(x / 15.0f, y / 15.0f);
 }
 
-double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+// The CPU time of this thread: a shared, busy machine stretches wall time, not this.
+double ThreadSeconds()
 {
-    return std::chrono::duration<double>(to - from).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void BM_LevelLoadFloor(benchmark::State& state)
@@ -500,7 +504,7 @@ void BM_LevelLoadFloor(benchmark::State& state)
     {
         b2World world(b2Vec2(0.0f, -10.0f));
         std::vector<b2Body*> bodies;
-        const auto begin = std::chrono::steady_clock::now();
+        const auto begin = ThreadSeconds();
         tinyxml2::XMLDocument document;
         document.Parse(text.data(), text.size());
         for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
@@ -518,14 +522,14 @@ void BM_LevelLoadFloor(benchmark::State& state)
             bodies.push_back(body);
         }
         world.Step(FrameTime, 10, 8);
-        const auto loaded = std::chrono::steady_clock::now();
+        const auto loaded = ThreadSeconds();
         for (b2Body* body : bodies)
         {
             world.DestroyBody(body);
         }
-        const auto unloaded = std::chrono::steady_clock::now();
-        total.load += Seconds(begin, loaded);
-        total.unload += Seconds(loaded, unloaded);
+        const auto unloaded = ThreadSeconds();
+        total.load += loaded - begin;
+        total.unload += unloaded - loaded;
         made = bodies.size();
     }
     const double runs = static_cast<double>(state.iterations());
@@ -552,15 +556,15 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     // step in a list that every body destroyed is looked up in.
     for (auto _ : state)
     {
-        const auto begin = std::chrono::steady_clock::now();
+        const auto begin = ThreadSeconds();
         scene.Load(file);
         scene.Frame(FrameTime);
-        const auto loaded = std::chrono::steady_clock::now();
+        const auto loaded = ThreadSeconds();
         objects = scene.ObjectCount();
         scene.Unload();
-        const auto unloaded = std::chrono::steady_clock::now();
-        total.load += Seconds(begin, loaded);
-        total.unload += Seconds(loaded, unloaded);
+        const auto unloaded = ThreadSeconds();
+        total.load += loaded - begin;
+        total.unload += unloaded - loaded;
     }
     // The fish, 3 walls, the towers and their toys, the two items, the pick-up, the bowl, the
     // ceiling.
