@@ -6,7 +6,6 @@
 #include "Presentation/Camera.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/Renderer.h"
-#include "Presentation/Texture.h"
 #include "Presentation/TextureManager.h"
 #include "Simulation/Objects/Level.h"
 #include "WorldView/Objects/BlockVisualizer.h"
@@ -17,9 +16,9 @@
 #include "WorldView/Objects/PowerUpBlockVisualizer.h"
 #include "WorldView/Objects/ToyVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
+#include "WorldView/Room/WorldTextures.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/backend/GlBackend.h"
 #include "engine/backend/Window.h"
@@ -29,86 +28,6 @@ using namespace Orvane::Rendering;
 
 namespace LevelCheck
 {
-
-namespace
-{
-
-// The room images of a chapter, as the game screen registers them.
-struct RoomImages
-{
-    const char* floor;
-    const char* floorSide;
-    const char* floorTop;
-    const char* window;
-    const char* clouds;
-    const char* bricks;
-    const char* background;
-    const char* foreground;
-    const char* ceiling;
-};
-
-RoomImages ImagesOf(LevelChapter::ChapterName chapter)
-{
-    switch (chapter)
-    {
-    case LevelChapter::LivingRoom:
-        return {"floor_tiles.png",     "holeside_playroom_livingroom.png",
-                "floor_top.png",       "window.png",
-                "clouds_playroom.png", "bricks.png",
-                "bg_tiles.png",        "foreground_livingroom.png",
-                "ceiling.png"};
-    case LevelChapter::Kitchen:
-        return {"floor_tiles_kitchen.png",
-                "holeside_kitchen.png",
-                "floor_top_kitchen.png",
-                "window_kitchen.png",
-                "clouds.png",
-                "bricks.png",
-                "bg_tiles_kitchen.png",
-                "foreground_kitchen.png",
-                "ceiling_kitchen.png"};
-    case LevelChapter::PlayRoom:
-    default:
-        return {"floor_tiles.png",
-                "holeside_playroom_livingroom.png",
-                "floor_top.png",
-                "window.png",
-                "clouds.png",
-                "bricks.png",
-                "bg_tiles_playroom.png",
-                "foreground.png",
-                "ceiling.png"};
-    }
-}
-
-void RegisterTextures(GraphicsDevice* device, TextureManager& textures,
-                      LevelChapter::ChapterName chapter)
-{
-    const RoomImages images = ImagesOf(chapter);
-    textures.AddTexture("Bricks", new Texture(device, images.bricks, "", -900, true, false));
-    textures.AddTexture("Background",
-                        new Texture(device, images.background, "", -1200, true, false));
-    textures.AddTexture("Ceiling", new Texture(device, images.ceiling, "", -10, false, false));
-    textures.AddTexture("Clouds", new Texture(device, images.clouds, "", -1100, false, false));
-    textures.AddTexture("Floor", new Texture(device, images.floor, "", -10, true, false));
-    textures.AddTexture("Foreground", new Texture(device, images.foreground, "", -5, false, true));
-    textures.AddTexture("Hole1", new Texture(device, "hole_01.png", "", -1150, false, true));
-    textures.AddTexture("Hole2", new Texture(device, "hole_02.png", "", -1150, false, true));
-    textures.AddTexture("Window", new Texture(device, images.window, "", -1000, false, true));
-    textures.AddTexture("FloorSide", new Texture(device, images.floorSide, "", -10, true, true));
-    textures.AddTexture("FloorTop", new Texture(device, images.floorTop, "", -10, true, true));
-    textures.AddTexture("Atlas", Texture::CreateAtlas(device, "Atlas1.png", "Atlas1_1024.png",
-                                                      "TextureCoords.xml", 1, true, true));
-    if (chapter == LevelChapter::Kitchen)
-    {
-        textures.AddTexture("ExtraWallPaper",
-                            new Texture(device, "tiles_kitchen_01.png", "", -1199, true, false));
-        textures.AddTexture("ExtraWallPaperDecor",
-                            new Texture(device, "tiles_kitchen_02.png", "", -1199, true, false));
-    }
-}
-
-} // namespace
 
 bool LevelPicture::Open(int pictureWidth, int pictureHeight, std::string& error)
 {
@@ -154,7 +73,7 @@ engine::PixelImage LevelPicture::Draw(const std::string& file, LevelChapter::Cha
     engine::PixelImage picture;
     {
         TextureManager textures;
-        RegisterTextures(device, textures, chapter);
+        WorldTextures::Register(textures, device, chapter);
         LevelPlayer player;
         player.Load(file, index, chapter);
         player.Settle(6.0f);
