@@ -2,6 +2,8 @@
 
 #include "engine/TextureCache.h"
 
+#include <SDL_opengl.h>
+
 namespace engine
 {
 
@@ -96,6 +98,9 @@ Size Window::DrawableSize() const
 
 void Window::SwapBuffers()
 {
+    // An offscreen (pbuffer) surface has no buffer to swap and the swap is no flush there: the
+    // frame's commands are handed over here, or a threaded renderer keeps every frame queued.
+    glFlush();
     SDL_GL_SwapWindow(window_);
 }
 

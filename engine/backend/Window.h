@@ -27,6 +27,8 @@ public:
     // Window size in points and drawable size in pixels.
     Size SizeInPoints() const;
     Size DrawableSize() const;
+    // Hands the frame to GL (a flush, so nothing stays queued where the swap does nothing) and
+    // shows it.
     void SwapBuffers();
 
     // Drops the GL context and makes a new one, as a platform does when the surface is lost:

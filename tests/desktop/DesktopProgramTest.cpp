@@ -443,6 +443,32 @@ TEST_F(DesktopProgramTest, OffscreenFramesEndWithAPictureOfTheLastOne)
     EXPECT_EQ(image.height, 480);
 }
 
+// The memory peak a traced run reports, in MB, or -1.
+double PeakMegabytes(const std::string& out)
+{
+    const std::string line = "peak memory ";
+    const std::size_t at = out.rfind(line);
+    return at == std::string::npos ? -1.0 : std::atof(out.c_str() + at + line.size());
+}
+
+TEST_F(DesktopProgramTest, TheTitlePageShownLongerTakesNoMoreMemory)
+{
+    // The same page drawn the same way every frame: what a frame needs is given back by the
+    // next, so four times as many frames (about 1700 against 420) end at the same peak. The
+    // software renderer draws on worker threads here, as it does for a player, so frames the
+    // program never hands over pile up.
+    const std::vector<std::string> threaded{"LP_NUM_THREADS=4"};
+    const auto brief = Play("at 7 expect-scene MainMenu/FrontMenu\nat 7 quit\n", threaded);
+    ExpectCleanExit(brief);
+    const auto longer = Play("at 28 expect-scene MainMenu/FrontMenu\nat 28 quit\n", threaded);
+    ExpectCleanExit(longer);
+    const double briefPeak = PeakMegabytes(brief.out);
+    const double longerPeak = PeakMegabytes(longer.out);
+    ASSERT_GT(briefPeak, 0.0) << brief.out;
+    ASSERT_GT(longerPeak, 0.0) << longer.out;
+    EXPECT_LT(longerPeak, briefPeak + 32.0) << brief.out << longer.out;
+}
+
 TEST_F(DesktopProgramTest, HelpListsTheOptionsAndStartsNothing)
 {
     OrvaneProcess process({"--help"}, folder.path);
