@@ -456,8 +456,10 @@ TEST_F(DesktopProgramTest, TheTitlePageShownLongerTakesNoMoreMemory)
     // The same page drawn the same way every frame: what a frame needs is given back by the
     // next, so four times as many frames (about 1700 against 420) end at the same peak. The
     // software renderer draws on worker threads here, as it does for a player, so frames the
-    // program never hands over pile up.
-    const std::vector<std::string> threaded{"LP_NUM_THREADS=4"};
+    // program never hands over pile up. Under the sanitizer build freed memory is handed back
+    // at once rather than held in quarantine, which would grow with the length of the run.
+    const std::vector<std::string> threaded{"LP_NUM_THREADS=4",
+                                            "ASAN_OPTIONS=quarantine_size_mb=0"};
     const auto brief = Play("at 7 expect-scene MainMenu/FrontMenu\nat 7 quit\n", threaded);
     ExpectCleanExit(brief);
     const auto longer = Play("at 28 expect-scene MainMenu/FrontMenu\nat 28 quit\n", threaded);
