@@ -171,6 +171,32 @@ TEST(HookRopeTest, LinksShareTheRopeAlongTheTurnedAxis)
     }
 }
 
+TEST(HookRopeTest, ARopeLongerThanTheMostLinksHoldIsClipped)
+{
+    // Links are at most 2 units long, so the most links hold a rope of 600 units.
+    struct Case
+    {
+        float length;
+        size_t links;
+        float ropeLength;
+    };
+    const Case cases[] = {{600.0f, 300, 600.0f}, {601.0f, 300, 600.0f}, {1.0e5f, 300, 600.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "length " << c.length);
+        EXPECT_EQ(Hook::LinkCount(c.length), std::ceil(c.length / 2.0f));
+        Simulation simulation;
+        Hook hook;
+        const b2Vec2 anchor(5.0f, 30.0f);
+        hook.Init(anchor, b2Vec2(2.0f, c.length), 0.0f, true, Item::ItemHook);
+        simulation.AddObject(&hook);
+        ASSERT_EQ(hook.GetLinks().size(), c.links);
+        EXPECT_NEAR(hook.GetLinks().back().size.y, 2.0f, 1e-4f);
+        EXPECT_NEAR(hook.GetPosition().y, 30.0f - c.ropeLength - Hook::HookHeight * 0.35f, 1e-2f);
+        simulation.RemoveObject(&hook);
+    }
+}
+
 TEST(HookRopeTest, AHookWithoutRopeLengthHangsWithoutLinks)
 {
     Simulation simulation;

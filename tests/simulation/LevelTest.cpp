@@ -600,6 +600,52 @@ TEST_F(LevelTest, ObjectsWithoutAreaAreSkippedAndTheRestRuns)
     RunInWorld(*level, 30);
 }
 
+TEST_F(LevelTest, RopesAreBoundedPerHookAndPerLevel)
+{
+    // A rope of 1499999 pixels (100000 units) would hang in 50000 links: it is clipped to the
+    // most a rope holds, 300. With five ropes of 298 links (8925 pixels, 595 units) the level
+    // has 1790; a sixth would pass the level's 2000 and is left out, while a short rope of 5
+    // links (135 pixels, 9 units) still fits.
+    ItemFactory::SetItemMaker(nullptr);
+    std::string text = "<Level>";
+    text += R"(<Item position="0,0" size="20,1499999" type="hook" static="true"/>)";
+    for (int i = 1; i < 7; ++i)
+    {
+        text += R"(<Item position=")" + std::to_string(i * 150) +
+                R"(,0" size="20,8925" type="hook" static="true"/>)";
+    }
+    text += R"(<Item position="0,300" size="20,135" type="hook" static="true"/>)";
+    text += R"(<Item position="0,600" size="20,20" type="firecracker"/>)";
+    text += "</Level>";
+    const std::unique_ptr<Level> level = Load(text);
+
+    const std::vector<Orvane::Item*> items = level->GetItems();
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_TRUE(log.Logged("Level clips the rope of the hook at (0, 0) of size (1.33333, 99999.9) "
+                           "to 300 links"));
+    EXPECT_FALSE(log.Logged("Level clips the rope of the hook at (10, 0)"));
+    EXPECT_TRUE(log.Logged("Level skips the Item at (60, 0) of size (1.33333, 595): the level's "
+                           "ropes would hang in more than 2000 links"));
+    EXPECT_FALSE(log.Logged("Level skips the Item at (50, 0)"));
+
+    Orvane::Logic::Simulation simulation;
+    const size_t expectedLinks[] = {300, 298, 298, 298, 298, 298, 5};
+    for (size_t i = 0; i < 7; ++i)
+    {
+        auto* hook = dynamic_cast<Orvane::Hook*>(items[i]);
+        ASSERT_NE(hook, nullptr);
+        simulation.AddObject(hook);
+        EXPECT_EQ(hook->GetLinks().size(), expectedLinks[i]) << "hook " << i;
+    }
+    // The clipped rope ends 600 units below its anchor.
+    auto* clipped = static_cast<Orvane::Hook*>(items[0]);
+    EXPECT_NEAR(clipped->GetLinks().back().body->GetPosition().y, -599.0f, 1e-2f);
+    for (size_t i = 0; i < 7; ++i)
+    {
+        simulation.RemoveObject(items[i]);
+    }
+}
+
 TEST_F(LevelTest, WithoutInstalledMakersTheGameMakesItsItemsAndPickUps)
 {
     // The game screen installs no maker: the level must still get its firecrackers, hooks and

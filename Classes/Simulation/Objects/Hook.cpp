@@ -47,6 +47,16 @@ void Hook::Link::AddFixture() const
     AddBoxFixture(body, size, 0.3f, true);
 }
 
+double Hook::LinkCount(float ropeLength)
+{
+    if (!(ropeLength >= shortestRope) || !std::isfinite(ropeLength))
+    {
+        return 0.0;
+    }
+    return std::max(static_cast<double>(fewestLinks),
+                    static_cast<double>(std::ceil(ropeLength / longestLink)));
+}
+
 Hook::~Hook()
 {
     ForgetFish();
@@ -85,19 +95,26 @@ void Hook::EndContact(Logic::SimulationObject* other)
 void Hook::InitPhysicsProperties()
 {
     const b2Vec2 anchor = body->GetPosition();
-    const b2Vec2 end = body->GetWorldPoint(b2Vec2(0.0f, -size.y));
+    b2Vec2 end = body->GetWorldPoint(b2Vec2(0.0f, -size.y));
     const float angle = body->GetAngle();
     size = b2Vec2(HookWidth, HookHeight);
 
     AddBoxFixture(body, size, 0.5f, true);
 
-    const b2Vec2 rope = end - anchor;
-    const float length = rope.Length();
-    if (!(length >= shortestRope) || !std::isfinite(length))
+    b2Vec2 rope = end - anchor;
+    float length = rope.Length();
+    if (LinkCount(length) == 0.0)
     {
         return;
     }
-    const int count = std::max(fewestLinks, static_cast<int>(std::ceil(length / longestLink)));
+    const float longestRope = static_cast<float>(MostLinks) * longestLink;
+    if (length > longestRope)
+    {
+        rope *= longestRope / length;
+        length = longestRope;
+        end = anchor + rope;
+    }
+    const int count = static_cast<int>(LinkCount(length));
     const float step = 1.0f / static_cast<float>(count);
     b2World* world = body->GetWorld();
     for (int i = 0; i < count; ++i)

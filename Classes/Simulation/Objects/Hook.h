@@ -45,6 +45,13 @@ public:
     // The width and height the hook's own body takes when its rope is made.
     static constexpr float HookWidth = 1.5f;
     static constexpr float HookHeight = 1.5f * 2.6730769f;
+    // The most links a rope hangs in (a rope of 600 units, higher than any room): a longer
+    // rope is clipped to that length.
+    static constexpr int MostLinks = 300;
+
+    // The number of links a rope of that length hangs in, before the clip to MostLinks: none
+    // for a rope without length, else at least two of at most 2 units each.
+    static double LinkCount(float ropeLength);
 
     Hook() = default;
     // Lets go of a fish still held (it no longer counts as lying still); the joint is gone with
@@ -57,7 +64,8 @@ public:
     void EndContact(Logic::SimulationObject* other) override;
     // Builds the rope down the item's turned vertical axis from the body's position and hangs
     // the hook's sensor body (of the hook's own size from now on) at its end. A rope without
-    // length makes no links and leaves the hook where it is.
+    // length makes no links and leaves the hook where it is; a rope needing more than MostLinks
+    // is clipped to the length they hold.
     void InitPhysicsProperties() override;
     // Lets go of the fish's joint and destroys the rope; the hook's body goes afterwards.
     void DestroyPhysics() override;

@@ -2,6 +2,7 @@
 
 #include "Simulation/Objects/Block.h"
 #include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Hook.h"
 #include "Simulation/Objects/LevelCeiling.h"
 #include "Simulation/Objects/Toy.h"
 #include "engine/base/Files.h"
@@ -296,6 +297,8 @@ const char* Refusal(const ObjectValues& values, bool needsArea, float width, flo
 const int hookType = 0;
 // The width of a hook's rope links.
 const float hookLinkWidth = 0.375f;
+// The most links the ropes of one level hang in together.
+const double mostRopeLinks = 2000.0;
 
 // The pre-order successor of node within the document: its first child, else the next
 // sibling of the nearest node on the way up that has one.
@@ -459,6 +462,27 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
                 ? Refusal(values, true, hookLinkWidth, std::fabs(values.size.y) * 0.5f,
                           "the hook's rope has no length")
                 : Refusal(values, !values.isStatic, values.size.x, values.size.y);
+        if (reason == nullptr && definition.type == hookType)
+        {
+            const double needed = Hook::LinkCount(std::fabs(values.size.y));
+            const double links = std::min(needed, static_cast<double>(Hook::MostLinks));
+            if (ropeLinks + links > mostRopeLinks)
+            {
+                reason = "the level's ropes would hang in more than 2000 links";
+            }
+            else
+            {
+                ropeLinks += links;
+                if (needed > links)
+                {
+                    engine::Log::Print(engine::Log::Warn, logTag,
+                                       "Level clips the rope of the hook at (%g, %g) of size "
+                                       "(%g, %g) to %d links",
+                                       values.position.x, values.position.y, values.size.x,
+                                       values.size.y, Hook::MostLinks);
+                }
+            }
+        }
         if (reason != nullptr)
         {
             LogSkipped("Item", values, reason);

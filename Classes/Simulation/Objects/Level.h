@@ -30,7 +30,9 @@ class Toy;
 // logged with the parser's error and gives an empty level with a ceiling. An object whose size
 // would give a dynamic body no area, a hook whose rope has no length, and an object lying or
 // reaching beyond 100000 world units are logged and left out; numbers that are not finite count
-// as unreadable. Loading a level never aborts the game.
+// as unreadable. A hook's rope longer than Hook::MostLinks hold is logged and clipped, and a
+// hook whose links would bring the level's ropes over 2000 links is logged and left out, so a
+// level cannot take memory beyond what a room needs. Loading a level never aborts the game.
 class Level
 {
 public:
@@ -85,6 +87,8 @@ private:
     int scoreFor3Stars = 0;
     std::unique_ptr<LevelCeiling> ceiling;
     int levelNo = 0;
+    // The links of the hooks' ropes read so far.
+    double ropeLinks = 0.0;
 };
 
 } // namespace Orvane
