@@ -100,7 +100,7 @@ ParticleSystemQuad::~ParticleSystemQuad()
 
 bool ParticleSystemQuad::InitWithFile(const std::string& file)
 {
-    const std::vector<unsigned char> data = Files::ReadAsset(file);
+    const std::vector<unsigned char> data = Files::ReadAsset(file, Files::DataFileLimit);
     if (data.empty())
     {
         Log::Print(Log::Warn, tag, "particle description %s refused: missing or empty",

@@ -39,7 +39,8 @@ Texture::Texture(GraphicsDevice* device, const char* image, const char* descript
         const std::string path = engine::Files::FullPath(description);
         engine::Log::Print(engine::Log::Debug, LogTag, "Starting loading of texture xml file: %s",
                            path.c_str());
-        const std::vector<unsigned char> data = engine::Files::Read(path);
+        const std::vector<unsigned char> data =
+            engine::Files::Read(path, engine::Files::DataFileLimit);
         if (!data.empty())
         {
             engine::Log::Print(engine::Log::Debug, LogTag, " %s succeded", path.c_str());

@@ -118,12 +118,29 @@ std::string Files::FullPath(const std::string& name)
     return Join(Roots().front(), name);
 }
 
-std::vector<unsigned char> Files::Read(const std::string& fullPath)
+long long Files::Size(const std::string& fullPath)
+{
+    struct stat info = {};
+    if (fullPath.empty() || ::stat(fullPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        return -1;
+    }
+    return static_cast<long long>(info.st_size);
+}
+
+std::vector<unsigned char> Files::Read(const std::string& fullPath, size_t limit)
 {
     std::vector<unsigned char> data;
-    if (fullPath.empty() || !IsRegularFile(fullPath))
+    const long long size = Size(fullPath);
+    if (size < 0)
     {
         Log::Print(Log::Debug, tag, "no file to read: %s", fullPath.c_str());
+        return data;
+    }
+    if (static_cast<unsigned long long>(size) > limit)
+    {
+        Log::Print(Log::Warn, tag, "refused to read %s: %lld bytes, more than %zu",
+                   fullPath.c_str(), size, limit);
         return data;
     }
     std::FILE* file = std::fopen(fullPath.c_str(), "rb");
@@ -132,15 +149,27 @@ std::vector<unsigned char> Files::Read(const std::string& fullPath)
         Log::Print(Log::Debug, tag, "cannot open: %s", fullPath.c_str());
         return data;
     }
+    // The file may have grown since its size was taken: the limit holds for what is read.
     unsigned char buffer[65536];
     size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bool tooLarge = false;
+    while (!tooLarge && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
     {
-        data.insert(data.end(), buffer, buffer + count);
+        tooLarge = count > limit - data.size();
+        if (!tooLarge)
+        {
+            data.insert(data.end(), buffer, buffer + count);
+        }
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed)
+    if (tooLarge)
+    {
+        Log::Print(Log::Warn, tag, "refused to read %s: more than %zu bytes", fullPath.c_str(),
+                   limit);
+        data.clear();
+    }
+    else if (failed)
     {
         Log::Print(Log::Debug, tag, "read failed: %s", fullPath.c_str());
         data.clear();
@@ -148,9 +177,9 @@ std::vector<unsigned char> Files::Read(const std::string& fullPath)
     return data;
 }
 
-std::vector<unsigned char> Files::ReadAsset(const std::string& name)
+std::vector<unsigned char> Files::ReadAsset(const std::string& name, size_t limit)
 {
-    return Read(FullPath(name));
+    return Read(FullPath(name), limit);
 }
 
 } // namespace engine

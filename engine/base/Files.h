@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,22 @@ public:
     // refused name.
     static std::string FullPath(const std::string& name);
 
-    // The whole file; empty when it is missing, unreadable or not a regular file.
-    [[nodiscard]] static std::vector<unsigned char> Read(const std::string& fullPath);
+    // The most bytes a data file (a level, a level list, a description, tips) may have; the
+    // game's own are a few kB.
+    static constexpr size_t DataFileLimit = 4u * 1024u * 1024u;
 
-    // Read(FullPath(name)).
-    [[nodiscard]] static std::vector<unsigned char> ReadAsset(const std::string& name);
+    // The size in bytes of a regular file without reading it; -1 when it is missing or not a
+    // regular file.
+    static long long Size(const std::string& fullPath);
+
+    // The whole file; empty when it is missing, unreadable, not a regular file or larger than
+    // limit bytes (logged as refused).
+    [[nodiscard]] static std::vector<unsigned char>
+    Read(const std::string& fullPath, size_t limit = std::numeric_limits<size_t>::max());
+
+    // Read(FullPath(name), limit).
+    [[nodiscard]] static std::vector<unsigned char>
+    ReadAsset(const std::string& name, size_t limit = std::numeric_limits<size_t>::max());
 
     // True when the name stays inside the asset folders.
     static bool IsSafeName(const std::string& name);

@@ -1,11 +1,13 @@
 #include "engine/base/Files.h"
 
+#include "support/LogRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -59,6 +61,57 @@ TEST_F(FilesTest, MissingEmptyAndFolderNamesReadAsNothing)
     first.Write("folder/inside.txt", "x");
     EXPECT_TRUE(Files::ReadAsset("folder").empty());
     EXPECT_TRUE(Files::Read("").empty());
+}
+
+TEST_F(FilesTest, SizesAreTakenWithoutReading)
+{
+    first.Write("three.txt", "abc");
+    first.Write("empty.txt", "");
+    first.Write("folder/inside.txt", "x");
+    ASSERT_EQ(::mkfifo((first / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Files::Size(first / "three.txt"), 3);
+    EXPECT_EQ(Files::Size(first / "empty.txt"), 0);
+    EXPECT_EQ(Files::Size(first / "missing.txt"), -1);
+    EXPECT_EQ(Files::Size(first / "folder"), -1);
+    // A named pipe has no size and is never opened: this would block for a writer.
+    EXPECT_EQ(Files::Size(first / "pipe"), -1);
+    EXPECT_TRUE(Files::Read(first / "pipe").empty());
+    EXPECT_EQ(Files::Size(""), -1);
+}
+
+TEST_F(FilesTest, AFileOverTheLimitIsRefusedWithALogLine)
+{
+    LogRecorder log;
+    const std::string bytes(100000, 'x');
+    const std::string path = first.Write("data.txt", bytes);
+    struct Case
+    {
+        size_t limit;
+        bool read;
+    };
+    const Case cases[] = {
+        {bytes.size(), true},
+        {bytes.size() + 1, true},
+        {bytes.size() - 1, false},
+        // Below one read's buffer, and none at all.
+        {1000, false},
+        {0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit);
+        log.Clear();
+        const std::vector<unsigned char> data = Files::Read(path, c.limit);
+        EXPECT_EQ(Text(data), c.read ? bytes : "");
+        EXPECT_EQ(log.Logged("refused to read " + path + ": 100000 bytes, more than " +
+                             std::to_string(c.limit)),
+                  !c.read);
+    }
+    EXPECT_TRUE(Files::ReadAsset("data.txt", Files::DataFileLimit).size() == bytes.size());
+    EXPECT_TRUE(Files::ReadAsset("data.txt", 10).empty());
+    first.Write("empty.txt", "");
+    EXPECT_TRUE(Files::Read(first / "empty.txt", 0).empty());
+    EXPECT_FALSE(log.Logged("refused to read " + (first / "empty.txt")));
 }
 
 TEST_F(FilesTest, NamesThatLeaveTheAssetFoldersAreRefused)

@@ -84,7 +84,8 @@ struct ListCase
 {
     const char* description;
     const char* list;
-    // Level files written before reading; a name ending in "!" is written empty.
+    // Level files written before reading; a name ending in "!" is written empty, one ending in
+    // "=" as large as a data file may be and one ending in "+" a byte larger.
     std::vector<std::string> files;
     std::vector<std::string> expected;
 };
@@ -115,6 +116,10 @@ TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
          {"levels/playroom/a.xml"},
          {"levels/playroom/a.xml"}},
         {"an empty list", "", {"a.xml"}, {}},
+        {"files too large for the level reader are left out",
+         "big.xml\nfull.xml\nbig.xml\nc.xml",
+         {"big.xml+", "full.xml=", "c.xml"},
+         {"full.xml", "c.xml"}},
     };
     for (const ListCase& c : cases)
     {
@@ -125,9 +130,15 @@ TEST_F(LevelManagerTest, LevelListsGiveTheExistingLevelsInOrder)
         ClearStore();
         for (const std::string& file : c.files)
         {
-            const bool empty = file.back() == '!';
-            const std::string name = empty ? file.substr(0, file.size() - 1) : file;
-            WriteAsset(folder + "/" + name, empty ? "" : "<Level/>");
+            const char mark = file.back();
+            const bool marked = mark == '!' || mark == '=' || mark == '+';
+            const std::string name = marked ? file.substr(0, file.size() - 1) : file;
+            std::string bytes = mark == '!' ? "" : "<Level/>";
+            if (mark == '=' || mark == '+')
+            {
+                bytes.resize(engine::Files::DataFileLimit + (mark == '+' ? 1 : 0), ' ');
+            }
+            WriteAsset(folder + "/" + name, bytes);
         }
         WriteAsset(folder + "/list.txt", c.list);
 

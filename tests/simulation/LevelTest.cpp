@@ -508,6 +508,23 @@ TEST_F(LevelTest, MissingAndEmptyFilesGiveTheEmptyLevel)
     }
 }
 
+TEST_F(LevelTest, AFileLargerThanALevelCanBeGivesTheEmptyLevel)
+{
+    // Valid objects padded past the limit of a data file: nothing of it is read.
+    std::string text = R"(<Level><Block position="150,150" size="150,150" static="true"/>)";
+    text.resize(engine::Files::DataFileLimit, ' ');
+    text += "</Level>";
+    const std::unique_ptr<Level> level = Load(text);
+    EXPECT_TRUE(level->GetBlocks().empty());
+    EXPECT_EQ(level->GetCeiling(), nullptr);
+    EXPECT_TRUE(log.Logged("refused to read " + PathOf("level.xml")));
+    EXPECT_TRUE(log.Logged("Level FAILED TO LOAD : " + PathOf("level.xml")));
+
+    // The same objects within the limit load.
+    text.erase(text.size() - 16, 8);
+    EXPECT_EQ(Load(text)->GetBlocks().size(), 1u);
+}
+
 TEST_F(LevelTest, ReadingLogsEachStageAndEchoesAttributes)
 {
     Write("room.xml", R"(<Level name="Room" shots="3"><Block position="15,15" static="true"/>)"

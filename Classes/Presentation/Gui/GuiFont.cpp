@@ -35,7 +35,8 @@ void GuiFont::loadFromXML(const char* file)
     {
         engine::Log::Print(engine::Log::Debug, LogTag, "Starting loading gui font file: %s",
                            path.c_str());
-        const std::vector<unsigned char> data = engine::Files::Read(path);
+        const std::vector<unsigned char> data =
+            engine::Files::Read(path, engine::Files::DataFileLimit);
         if (!data.empty())
         {
             engine::Log::Print(engine::Log::Debug, LogTag, " %s succeded", path.c_str());

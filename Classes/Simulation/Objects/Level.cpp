@@ -325,7 +325,8 @@ Level::Level(const std::string& fileName)
     engine::Log::Print(engine::Log::Debug, logTag, "Starting loading of Level xml file: %s",
                        path.c_str());
 
-    const std::vector<unsigned char> bytes = engine::Files::Read(path);
+    const std::vector<unsigned char> bytes =
+        engine::Files::Read(path, engine::Files::DataFileLimit);
     if (bytes.empty())
     {
         std::fwrite(echo.data(), 1, echo.size(), stdout);

@@ -46,7 +46,8 @@ void LevelChapter::UpdateFromFolder(const std::string& listFile)
     engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "%s \n Loading level file: %s \n",
                        atlasPath.c_str(), listFile.c_str());
 
-    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(listFile);
+    const std::vector<unsigned char> bytes =
+        engine::Files::ReadAsset(listFile, engine::Files::DataFileLimit);
     const std::string text(bytes.begin(), bytes.end());
     for (const std::string& line : Split(text, '\n'))
     {
@@ -79,7 +80,10 @@ void LevelChapter::UpdateFromFolder(const std::string& listFile)
 
 void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line)
 {
-    if (engine::Files::ReadAsset(levelFile).empty())
+    // Only the size is needed to know the level is there: an empty file, or one too large for
+    // the level reader, gives no level.
+    const long long size = engine::Files::Size(engine::Files::FullPath(levelFile));
+    if (size <= 0 || static_cast<unsigned long long>(size) > engine::Files::DataFileLimit)
     {
         std::printf(" file not found !! : %s  \n", line.c_str());
         return;

@@ -41,7 +41,8 @@ ComboManager* ComboManager::Instance()
 
 void ComboManager::LoadXml(const std::string& fileName)
 {
-    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(fileName);
+    const std::vector<unsigned char> bytes =
+        engine::Files::ReadAsset(fileName, engine::Files::DataFileLimit);
     if (bytes.empty())
     {
         engine::Log::Print(engine::Log::Warn, logTag, "%s is missing or empty: no combos",

@@ -67,7 +67,8 @@ TipsManager* TipsManager::Instance()
 
 void TipsManager::LoadXml(const std::string& fileName)
 {
-    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(fileName);
+    const std::vector<unsigned char> bytes =
+        engine::Files::ReadAsset(fileName, engine::Files::DataFileLimit);
     if (!bytes.empty())
     {
         tinyxml2::XMLDocument document;
