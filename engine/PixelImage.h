@@ -3,6 +3,7 @@
 // An RGBA image in memory, 8 bits a channel, rows from the top. Reads and writes PNG files.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ struct PixelImage
     int height = 0;
     std::vector<uint8_t> rgba; // width * height * 4 bytes
 
-    // Decodes a PNG (or any image SDL2_image reads). False, with `error` set, on failure.
-    [[nodiscard]] static bool LoadPng(const std::string& path, PixelImage& image, std::string& error);
+    // Decodes a PNG file (no other format). False, with `error` set, on failure, and, before
+    // decoding, for a file that is not a PNG, a PNG whose chunks do not all lie within the file,
+    // or one wider or higher than largestSide pixels.
+    [[nodiscard]] static bool LoadPng(const std::string& path, PixelImage& image,
+                                      std::string& error,
+                                      int largestSide = std::numeric_limits<int>::max());
     [[nodiscard]] bool SavePng(const std::string& path) const;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }

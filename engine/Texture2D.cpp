@@ -101,7 +101,7 @@ bool Texture2D::Decode()
 {
     std::string error;
     PixelImage image;
-    if (!PixelImage::LoadPng(path_, image, error))
+    if (!PixelImage::LoadPng(path_, image, error, MaxTextureSize()))
     {
         Log::Print(Log::Error, "engine", "Texture \"%s\" could not be loaded: %s", path_.c_str(),
                    error.c_str());
