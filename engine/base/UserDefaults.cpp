@@ -170,13 +170,33 @@ UserDefaults::UserDefaults(std::string folder)
 
 void UserDefaults::Load()
 {
-    std::FILE* file = std::fopen(path_.c_str(), "rb");
-    if (file == nullptr)
+    // Only a regular file is read: a link is not followed, and a pipe or device is never
+    // waited on.
+    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        if (errno != ENOENT)
+        if (errno == ELOOP)
+        {
+            SetAside("not a regular file");
+        }
+        else if (errno != ENOENT)
         {
             SetAside(std::strerror(errno));
         }
+        return;
+    }
+    struct stat info = {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(descriptor);
+        SetAside("not a regular file");
+        return;
+    }
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (file == nullptr)
+    {
+        ::close(descriptor);
+        SetAside(std::strerror(errno));
         return;
     }
     std::string text;
@@ -425,9 +445,12 @@ bool UserDefaults::Flush()
 
 std::string UserDefaults::WriteFile(const std::string& target, const std::string& text)
 {
+    // A stale temporary file (or whatever was planted under its name) is removed, and a new one
+    // made exclusively: an existing file or link there is never written through.
     const std::string temporary = target + ".tmp";
+    ::unlink(temporary.c_str());
     const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
     {
         return std::strerror(errno);

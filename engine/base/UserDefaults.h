@@ -8,8 +8,10 @@
 // kept in one file in a folder. The file is read when the store is made and written only by
 // Flush, atomically (a temporary file in the same folder, flushed, then renamed over the old
 // one), so a failed or interrupted write leaves the previous file as it was. A file that cannot
-// be read or understood is moved aside under a new name, never overwritten, and the store starts
-// empty. Keys and strings may hold any bytes; floats keep their exact bits.
+// be read or understood, or is not a regular file (a link, a pipe, a folder), is moved aside
+// under a new name, never overwritten or followed, and the store starts empty. The temporary
+// file is made anew and exclusively on every write. Keys and strings may hold any bytes; floats
+// keep their exact bits.
 
 namespace engine
 {

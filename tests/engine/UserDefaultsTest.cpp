@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <limits>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -289,6 +295,109 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndASecondOneGetsAnotherName
     UserDefaults second(folder.path);
     EXPECT_EQ(SetAsideFiles(folder).size(), 2u);
     EXPECT_EQ(Warnings(), 2);
+}
+
+// Anything but a regular file under the store's name is moved aside untouched, never read or
+// followed: the store starts empty and the next flush writes a regular file in its place.
+TEST_F(UserDefaultsTest, OnlyARegularFileIsTakenAsTheStore)
+{
+    TempFolder outside;
+    {
+        UserDefaults elsewhere(outside.path);
+        elsewhere.SetInt("i", 7);
+        ASSERT_TRUE(elsewhere.Flush());
+    }
+    const std::string outsideStore = outside / UserDefaults::fileName;
+    const std::string outsideBytes = ReadBytes(outsideStore);
+    enum Kind
+    {
+        Pipe,
+        LinkToAStore,
+        DanglingLink,
+        Folder
+    };
+    for (const Kind kind : {Pipe, LinkToAStore, DanglingLink, Folder})
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        TempFolder here;
+        const std::string file = here / UserDefaults::fileName;
+        switch (kind)
+        {
+        case Pipe:
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            break;
+        case LinkToAStore:
+            std::filesystem::create_symlink(outsideStore, file);
+            break;
+        case DanglingLink:
+            std::filesystem::create_symlink(outside / "gone.dat", file);
+            break;
+        case Folder:
+            std::filesystem::create_directory(file);
+            break;
+        }
+        log.Clear();
+        // Made on another thread so that a store waiting on the pipe for a writer fails the
+        // test instead of hanging it: the pipe is then opened for writing to let it go.
+        std::future<std::unique_ptr<UserDefaults>> made = std::async(
+            std::launch::async, [&here] { return std::make_unique<UserDefaults>(here.path); });
+        if (made.wait_for(std::chrono::seconds(5)) == std::future_status::timeout)
+        {
+            ADD_FAILURE() << "the store waits on a named pipe";
+            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        const std::unique_ptr<UserDefaults> store = made.get();
+        EXPECT_EQ(store->GetInt("i", -1), -1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(SetAsideFiles(here).size(), 1u);
+        EXPECT_TRUE(log.Logged("not a regular file"));
+
+        store->SetInt("i", 5);
+        ASSERT_TRUE(store->Flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(UserDefaults(here.path).GetInt("i", 0), 5);
+        EXPECT_EQ(ReadBytes(outsideStore), outsideBytes);
+        EXPECT_FALSE(std::filesystem::exists(outside / "gone.dat"));
+    }
+}
+
+// Whatever is found under the temporary file's name is replaced, never written through: a link
+// planted there to a file outside the store folder leaves that file as it was (or absent).
+TEST_F(UserDefaultsTest, ATemporaryFileFoundInTheWayIsNeverWrittenThrough)
+{
+    TempFolder outside;
+    const std::string victim = outside.Write("victim.txt", "precious");
+    const std::string temporary = folder / (std::string(UserDefaults::fileName) + ".tmp");
+    struct Case
+    {
+        const char* description;
+        std::string planted;
+    };
+    const Case cases[] = {
+        {"a link to a file outside", victim},
+        {"a link to a missing file outside", outside / "made.txt"},
+        {"a stale temporary file", ""},
+    };
+    int value = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.description);
+        if (c.planted.empty())
+        {
+            folder.Write(std::string(UserDefaults::fileName) + ".tmp", "stale");
+        }
+        else
+        {
+            std::filesystem::create_symlink(c.planted, temporary);
+        }
+        UserDefaults store(folder.path);
+        store.SetInt("i", ++value);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(UserDefaults(folder.path).GetInt("i", 0), value);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        EXPECT_EQ(ReadBytes(victim), "precious");
+        EXPECT_FALSE(std::filesystem::exists(outside / "made.txt"));
+    }
 }
 
 TEST_F(UserDefaultsTest, TheDefaultFolderFollowsTheEnvironment)
