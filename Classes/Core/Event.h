@@ -14,9 +14,10 @@ namespace Events
 
 // A typed multicast event over payload T, a public member of the class that raises it.
 // Subscribers hook their own member functions; a pass serves the owners in ascending address
-// order, each on a copy of its list in hook order. Unhooked subscriptions stay alive until the
-// start of the next outermost pass, so a pass never calls a deleted one. A callback may hook,
-// unhook, raise the event again or destroy the publisher (the pass then ends at once).
+// order, each on a copy of its list in hook order. An unhooked subscription is deleted at once
+// when no pass of the event runs, else when the outermost pass ends, so a pass never calls a
+// deleted one. A callback may hook, unhook, raise the event again or destroy the publisher (the
+// pass then ends at once).
 template <class T> class Event
 {
 public:
@@ -61,7 +62,8 @@ public:
             new EventInstance<M, T>(target, method));
     }
 
-    // Removes every subscription of subscriber with method; unknown pairs are ignored.
+    // Removes every subscription of subscriber with method; unknown pairs are ignored. Outside a
+    // pass they are deleted at once, and the owner goes when it has none left.
     template <class S, class M> void UnHook(S* subscriber, void (M::*method)(T*))
     {
         static_assert(std::is_base_of<M, S>::value, "the method must belong to the subscriber");
@@ -89,6 +91,7 @@ public:
                 ++it;
             }
         }
+        RemoveAllDeadInstances();
     }
 
     // One pass: calls every subscription with payload. The event does not own the payload.
@@ -126,14 +129,15 @@ public:
             it = subscribers.upper_bound(owner);
         }
         currentPass = pass.outer;
+        RemoveAllDeadInstances();
     }
 
-    // True while the owner table is not empty (an owner that unhooked everything counts until
-    // the next pass purges it).
+    // True while the owner table is not empty (an owner that unhooked everything during a pass
+    // counts until the outermost pass ends).
     bool AnyHooked() const { return !subscribers.empty(); }
 
     // Deletes the unhooked subscriptions and the owners left without any. Does nothing while a
-    // pass of this event runs, so the purge waits for the next outermost pass.
+    // pass of this event runs, so the purge waits for the outermost pass to end.
     void RemoveAllDeadInstances()
     {
         if (currentPass != nullptr || deadInstances.empty())

@@ -113,13 +113,42 @@ TEST_F(EventTest, DuplicateHookCalledTwiceAndOneUnHookRemovesBoth)
     EXPECT_EQ(Raise(2), (Log{"xB2"}));
 }
 
-TEST_F(EventTest, UnHookingEverythingKeepsOwnerUntilNextPass)
+TEST_F(EventTest, UnHookingEverythingOutsideAPassFreesTheOwnerAtOnce)
 {
+    // An event that is never raised again must not keep what was unhooked from it.
     publisher->Changed.Hook(&x, &Owner::A);
+    publisher->Changed.Hook(&y, &Owner::B);
     publisher->Changed.UnHook(&x, &Owner::A);
+    EXPECT_TRUE(publisher->Changed.AnyHooked());
     publisher->Changed.UnHook(&y, &Owner::A);
     EXPECT_TRUE(publisher->Changed.AnyHooked());
+    publisher->Changed.UnHook(&y, &Owner::B);
+    EXPECT_FALSE(publisher->Changed.AnyHooked());
     EXPECT_EQ(Raise(1), Log{});
+}
+
+TEST_F(EventTest, UnHookingEverythingDuringAPassFreesTheOwnerWhenThePassEnds)
+{
+    // The owner stays while its copy may still be served, in the nested pass and in the outer
+    // one, and is gone once the outermost pass is over.
+    publisher->Changed.Hook(&x, &Owner::A);
+    publisher->Changed.Hook(&x, &Owner::B);
+    bool hookedInNestedPass = false;
+    int depth = 0;
+    x.onA = [&]
+    {
+        if (depth++ > 0)
+        {
+            return;
+        }
+        publisher->Changed.UnHook(&x, &Owner::A);
+        publisher->Changed.UnHook(&x, &Owner::B);
+        int inner = 9;
+        publisher->Changed.Invoke(&inner);
+        hookedInNestedPass = publisher->Changed.AnyHooked();
+    };
+    EXPECT_EQ(Raise(1), (Log{"xA1", "xB1"}));
+    EXPECT_TRUE(hookedInNestedPass);
     EXPECT_FALSE(publisher->Changed.AnyHooked());
 }
 

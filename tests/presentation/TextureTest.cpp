@@ -376,4 +376,15 @@ TEST_F(TextureManagerTest, FireResumeReachesLiveRegistriesOnly)
     EXPECT_FALSE(TextureManager::Resumer().AnyHooked());
 }
 
+TEST_F(TextureManagerTest, AManagerThatGoesLeavesNothingOnTheResumeEvent)
+{
+    // The resume event is rarely raised: a manager gone before it must not stay subscribed.
+    for (int i = 0; i < 3; ++i)
+    {
+        auto manager = std::make_unique<TextureManager>();
+        EXPECT_TRUE(TextureManager::Resumer().AnyHooked());
+    }
+    EXPECT_FALSE(TextureManager::Resumer().AnyHooked());
+}
+
 } // namespace
