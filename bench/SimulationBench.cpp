@@ -1,9 +1,10 @@
 // What a player feels of the simulation: loading a level (and unloading it) with one tower and
-// with ten, each beside its floor (TinyXML-2's parse and Box2D's bodies made and destroyed
-// directly), a frame of a heavy level while its tower comes down after the shot (the mean frame
-// and the worst one), and the start-up of the progress data (three chapters of 20 levels read
-// from their lists, with the stored progress and the player's star total). The levels, the
-// lists and the store are written into temporary folders by the program itself.
+// with ten, each beside its floor (TinyXML-2's parse and the identical bodies made and destroyed
+// directly with Box2D), a frame of a heavy level while its tower comes down after the shot (the
+// mean frame and the worst one) beside its floor (the same world stepped by Box2D alone), and
+// the start-up of the progress data (three chapters of 20 levels read from their lists, with
+// the stored progress and the player's star total). The levels, the lists and the store are
+// written into temporary folders by the program itself.
 
 #include "Core/IUserDefaults.h"
 #include "Simulation/Objects/Block.h"
@@ -20,6 +21,7 @@
 #include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/Progress/PlayerData.h"
+#include "Simulation/World/PhysicsSystem.h"
 #include "Simulation/World/Simulation.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -38,10 +40,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -333,6 +338,26 @@ public:
         simulation.CalcInView(room.lowerBound, room.upperBound);
     }
 
+    // One frame of the same world stepped bare: the game's own physics system takes its steps
+    // (1.4 times the frame time) while the world has no contact listener and nothing of the
+    // game runs around it.
+    void BareFrame(float dt)
+    {
+        simulation.GetPhysics()->update(static_cast<float>(static_cast<double>(dt) * 1.4));
+    }
+
+    // Takes the object of a body out of the world as the game does when it dies.
+    void Remove(b2Body* body)
+    {
+        simulation.RemoveObject(Orvane::Logic::SimulationObject::FromBody(body));
+    }
+
+    // Takes the game's contact listener off the world (while bare frames run) or puts it back.
+    void ListenToContacts(bool listen)
+    {
+        simulation.GetWorld()->SetContactListener(listen ? simulation.GetContacter() : nullptr);
+    }
+
     // Lets the fish come to rest at the start, as it does during the intro.
     bool SettleFish()
     {
@@ -363,6 +388,16 @@ public:
     }
 
     int BodyCount() { return simulation.GetWorld()->GetBodyCount(); }
+    b2World* World() { return simulation.GetWorld(); }
+    std::vector<const b2Body*> Bodies()
+    {
+        std::vector<const b2Body*> list;
+        for (const b2Body* body = World()->GetBodyList(); body != nullptr; body = body->GetNext())
+        {
+            list.push_back(body);
+        }
+        return list;
+    }
     int ObjectCount() const { return static_cast<int>(simulation.GetObjects().size()); }
     std::size_t BlocksLeft() const { return blocks.size(); }
     bool PickUpTaken() const { return pickUps.empty(); }
@@ -463,27 +498,161 @@ private:
     AssetFolder folder;
 };
 
-// The floor of a level load: the same text parsed by TinyXML-2 and a body made directly with
-// Box2D for every object element, a box of its size at its place, static or dynamic and asleep,
-// then the first step; the floor of an unload: those bodies destroyed one by one. CPU seconds per
-// load and per unload, by the number of towers in the room.
-struct LoadFloor
+// The bodies, fixtures and joints a level's load made, as Box2D definitions, oldest first, so a
+// floor can make the identical world directly. Level objects use boxes and circles, and their
+// joints are all revolute.
+struct WorldBlueprint
 {
-    double load = 0.0;
-    double unload = 0.0;
+    struct Fixture
+    {
+        b2FixtureDef definition;
+        b2Shape::Type type = b2Shape::e_polygon;
+        b2PolygonShape polygon;
+        b2CircleShape circle;
+    };
+    struct Body
+    {
+        b2BodyDef definition;
+        std::vector<Fixture> fixtures;
+    };
+    struct Joint
+    {
+        std::size_t bodyA = 0;
+        std::size_t bodyB = 0;
+        b2RevoluteJointDef definition;
+    };
+    std::vector<Body> bodies;
+    std::vector<Joint> joints;
 };
-std::map<int, LoadFloor> loadFloors;
 
-// "x,y" in designer pixels as world units.
+// The world's bodies that are not among those it held before, with their fixtures and the joints
+// between them, as they are now.
+WorldBlueprint CaptureBlueprint(b2World* world, const std::vector<const b2Body*>& before)
+{
+    std::vector<b2Body*> made;
+    for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
+    {
+        if (std::find(before.begin(), before.end(), body) == before.end())
+        {
+            made.push_back(body);
+        }
+    }
+    // The world lists its bodies newest first.
+    std::reverse(made.begin(), made.end());
+    WorldBlueprint blueprint;
+    for (const b2Body* body : made)
+    {
+        WorldBlueprint::Body copy;
+        b2BodyDef& definition = copy.definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.angularVelocity = body->GetAngularVelocity();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        definition.allowSleep = body->IsSleepingAllowed();
+        definition.awake = body->IsAwake();
+        definition.fixedRotation = body->IsFixedRotation();
+        definition.bullet = body->IsBullet();
+        definition.enabled = body->IsEnabled();
+        definition.gravityScale = body->GetGravityScale();
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+             fixture = fixture->GetNext())
+        {
+            WorldBlueprint::Fixture part;
+            part.type = fixture->GetType();
+            if (part.type == b2Shape::e_circle)
+            {
+                part.circle = *static_cast<const b2CircleShape*>(fixture->GetShape());
+            }
+            else
+            {
+                part.polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
+            }
+            part.definition.density = fixture->GetDensity();
+            part.definition.friction = fixture->GetFriction();
+            part.definition.restitution = fixture->GetRestitution();
+            part.definition.isSensor = fixture->IsSensor();
+            part.definition.filter = fixture->GetFilterData();
+            copy.fixtures.push_back(part);
+        }
+        // The world lists a body's fixtures newest first too.
+        std::reverse(copy.fixtures.begin(), copy.fixtures.end());
+        blueprint.bodies.push_back(std::move(copy));
+    }
+    auto indexOf = [&made](const b2Body* body)
+    { return static_cast<std::size_t>(std::find(made.begin(), made.end(), body) - made.begin()); };
+    for (b2Joint* joint = world->GetJointList(); joint != nullptr; joint = joint->GetNext())
+    {
+        const auto* revolute = static_cast<const b2RevoluteJoint*>(joint);
+        WorldBlueprint::Joint copy;
+        copy.bodyA = indexOf(joint->GetBodyA());
+        copy.bodyB = indexOf(joint->GetBodyB());
+        if (joint->GetType() != e_revoluteJoint || copy.bodyA == made.size() ||
+            copy.bodyB == made.size())
+        {
+            continue;
+        }
+        copy.definition.localAnchorA = revolute->GetLocalAnchorA();
+        copy.definition.localAnchorB = revolute->GetLocalAnchorB();
+        copy.definition.referenceAngle = revolute->GetReferenceAngle();
+        copy.definition.enableLimit = revolute->IsLimitEnabled();
+        copy.definition.lowerAngle = revolute->GetLowerLimit();
+        copy.definition.upperAngle = revolute->GetUpperLimit();
+        copy.definition.enableMotor = revolute->IsMotorEnabled();
+        copy.definition.motorSpeed = revolute->GetMotorSpeed();
+        copy.definition.maxMotorTorque = revolute->GetMaxMotorTorque();
+        copy.definition.collideConnected = joint->GetCollideConnected();
+        blueprint.joints.push_back(copy);
+    }
+    std::reverse(blueprint.joints.begin(), blueprint.joints.end());
+    return blueprint;
+}
+
+// Makes the blueprint's bodies, fixtures and joints in the world; the bodies oldest first.
+std::vector<b2Body*> Build(const WorldBlueprint& blueprint, b2World* world)
+{
+    std::vector<b2Body*> bodies;
+    bodies.reserve(blueprint.bodies.size());
+    for (const WorldBlueprint::Body& part : blueprint.bodies)
+    {
+        b2Body* body = world->CreateBody(&part.definition);
+        for (const WorldBlueprint::Fixture& fixture : part.fixtures)
+        {
+            b2FixtureDef definition = fixture.definition;
+            definition.shape = fixture.type == b2Shape::e_circle
+                                   ? static_cast<const b2Shape*>(&fixture.circle)
+                                   : static_cast<const b2Shape*>(&fixture.polygon);
+            body->CreateFixture(&definition);
+        }
+        bodies.push_back(body);
+    }
+    for (const WorldBlueprint::Joint& joint : blueprint.joints)
+    {
+        b2RevoluteJointDef definition = joint.definition;
+        definition.bodyA = bodies[joint.bodyA];
+        definition.bodyB = bodies[joint.bodyB];
+        world->CreateJoint(&definition);
+    }
+    return bodies;
+}
+
+// "x,y" as two numbers, the quickest way the standard library reads them.
 b2Vec2 BarePair(const char* text)
 {
-    float x = 0.0f;
-    float y = 0.0f;
-    if (text != nullptr)
+    b2Vec2 pair(0.0f, 0.0f);
+    if (text == nullptr)
     {
-        std::sscanf(text, "%f,%f", &x, &y);
+        return pair;
     }
-    return b2Vec2(x / 15.0f, y / 15.0f);
+    const char* const last = text + std::strlen(text);
+    const std::from_chars_result x = std::from_chars(text, last, pair.x);
+    if (x.ptr != last)
+    {
+        std::from_chars(x.ptr + 1, last, pair.y);
+    }
+    return pair;
 }
 
 // The CPU time of this thread: a shared, busy machine stretches wall time, not this.
@@ -494,52 +663,77 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The floor of a level load: the level's text parsed by TinyXML-2 with every object's place and
+// size read, then the very bodies, fixtures and joints the game's load makes, made directly
+// with Box2D; the floor of an unload: those bodies destroyed one by one. Neither counts the
+// first step between them, which pairs up the new bodies the same way in both. CPU seconds per
+// load and per unload, by the number of towers in the room.
+struct LoadFloor
+{
+    double load = 0.0;
+    double unload = 0.0;
+};
+std::map<int, LoadFloor> loadFloors;
+
+const char* LevelFile(int towers)
+{
+    return towers == 1 ? HeavyLevel : TowersLevel;
+}
+
 void BM_LevelLoadFloor(benchmark::State& state)
 {
     const int towers = static_cast<int>(state.range(0));
     const std::string text = HeavyLevelText(towers);
+    WorldBlueprint blueprint;
+    {
+        QuietStandardOutput quiet;
+        LogRecorder log;
+        WatchComplaints(log);
+        HeavyLevelAssets assets;
+        LevelScene scene;
+        const std::vector<const b2Body*> before = scene.Bodies();
+        scene.Load(LevelFile(towers));
+        blueprint = CaptureBlueprint(scene.World(), before);
+    }
     LoadFloor total;
-    std::size_t made = 0;
+    std::size_t places = 0;
     for (auto _ : state)
     {
         b2World world(b2Vec2(0.0f, -10.0f));
-        std::vector<b2Body*> bodies;
+        std::vector<b2Vec2> read;
         const auto begin = ThreadSeconds();
-        tinyxml2::XMLDocument document;
-        document.Parse(text.data(), text.size());
-        for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
-             element != nullptr; element = element->NextSiblingElement())
         {
-            b2BodyDef definition;
-            definition.type = element->BoolAttribute("static") ? b2_staticBody : b2_dynamicBody;
-            definition.position = BarePair(element->Attribute("position"));
-            definition.awake = false;
-            const b2Vec2 size = BarePair(element->Attribute("size"));
-            b2Body* body = world.CreateBody(&definition);
-            b2PolygonShape box;
-            box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-            body->CreateFixture(&box, 1.0f);
-            bodies.push_back(body);
+            tinyxml2::XMLDocument document;
+            document.Parse(text.data(), text.size());
+            for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
+                 element != nullptr; element = element->NextSiblingElement())
+            {
+                read.push_back(BarePair(element->Attribute("position")));
+                read.push_back(BarePair(element->Attribute("size")));
+            }
         }
-        world.Step(FrameTime, 10, 8);
+        const std::vector<b2Body*> bodies = Build(blueprint, &world);
         const auto loaded = ThreadSeconds();
+        world.Step(FrameTime, 10, 8);
+        const auto stepped = ThreadSeconds();
         for (b2Body* body : bodies)
         {
             world.DestroyBody(body);
         }
         const auto unloaded = ThreadSeconds();
         total.load += loaded - begin;
-        total.unload += unloaded - loaded;
-        made = bodies.size();
+        total.unload += unloaded - stepped;
+        places = read.size() / 2;
     }
     const double runs = static_cast<double>(state.iterations());
     loadFloors[towers] = LoadFloor{total.load / runs, total.unload / runs};
-    state.counters["bodies"] = static_cast<double>(made);
+    state.counters["bodies"] = static_cast<double>(blueprint.bodies.size());
+    state.counters["elements"] = static_cast<double>(places);
 }
 BENCHMARK(BM_LevelLoadFloor)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMillisecond);
 
-// Loading a level into the scene with its first frame, and unloading it, with their ratios to
-// the floor above ("load_per_floor", "unload_per_floor") when it ran first.
+// Loading a level into the scene and unloading it, each without the first frame between them,
+// with their ratios to the floor above ("load_per_floor", "unload_per_floor") when it ran first.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
     const int towers = static_cast<int>(state.range(0));
@@ -548,23 +742,23 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     WatchComplaints(log);
     HeavyLevelAssets assets;
     LevelScene scene;
-    const char* const file = towers == 1 ? HeavyLevel : TowersLevel;
     int objects = 0;
     LoadFloor total;
-    // The first frame belongs to the load: its step pairs up the new bodies. The game never
-    // unloads a level without a step in between, and Box2D keeps the bodies made since the last
-    // step in a list that every body destroyed is looked up in.
+    // The game never unloads a level without a frame in between, and Box2D keeps the bodies
+    // made since the last step in a list that every body destroyed is looked up in: the first
+    // frame runs between load and unload, untimed.
     for (auto _ : state)
     {
         const auto begin = ThreadSeconds();
-        scene.Load(file);
-        scene.Frame(FrameTime);
+        scene.Load(LevelFile(towers));
         const auto loaded = ThreadSeconds();
+        scene.Frame(FrameTime);
         objects = scene.ObjectCount();
+        const auto stepped = ThreadSeconds();
         scene.Unload();
         const auto unloaded = ThreadSeconds();
         total.load += loaded - begin;
-        total.unload += unloaded - loaded;
+        total.unload += unloaded - stepped;
     }
     // The fish, 3 walls, the towers and their toys, the two items, the pick-up, the bowl, the
     // ceiling.
@@ -595,6 +789,98 @@ bool PrepareShot(LevelScene& scene)
     return scene.SettleFish() && scene.Shoot(ShotAngle);
 }
 
+// For each frame of a shot, the bodies that were gone after it, as places in the world's body
+// list at the moment of the throw.
+using RemovalPlan = std::vector<std::vector<std::size_t>>;
+
+// Plays one shot in the game and notes which bodies its frames took out of the world.
+RemovalPlan PlanRemovals(LevelScene& scene)
+{
+    RemovalPlan plan(ShotFrames);
+    if (!PrepareShot(scene))
+    {
+        return RemovalPlan();
+    }
+    const std::vector<const b2Body*> atThrow = scene.Bodies();
+    std::vector<bool> gone(atThrow.size(), false);
+    for (int frame = 0; frame < ShotFrames; ++frame)
+    {
+        scene.Frame(FrameTime);
+        const std::vector<const b2Body*> left = scene.Bodies();
+        for (std::size_t i = 0; i < atThrow.size(); ++i)
+        {
+            if (!gone[i] && std::find(left.begin(), left.end(), atThrow[i]) == left.end())
+            {
+                gone[i] = true;
+                plan[static_cast<std::size_t>(frame)].push_back(i);
+            }
+        }
+    }
+    return plan;
+}
+
+// The frame's floor: the shot's world just after the fish was thrown, stepped on by Box2D alone
+// on the game's own step clock, with no contact listener and nothing of the game around it;
+// only the bodies the game's frames took out are taken out after the same frames, so the world
+// thins out as the game's does. CPU seconds per frame, for the frame's ratio.
+double bareFrameSeconds = 0.0;
+
+void BM_HeavyLevelFrameFloor(benchmark::State& state)
+{
+    QuietStandardOutput quiet;
+    LogRecorder log;
+    WatchComplaints(log);
+    HeavyLevelAssets assets;
+    LevelScene scene;
+    const RemovalPlan plan = PlanRemovals(scene);
+    std::vector<const b2Body*> atThrow;
+    auto throwBare = [&]()
+    {
+        scene.ListenToContacts(true);
+        const bool fired = PrepareShot(scene);
+        atThrow = scene.Bodies();
+        scene.ListenToContacts(false);
+        return fired;
+    };
+    if (plan.empty() || !throwBare())
+    {
+        state.SkipWithError("the fish could not be fired");
+        return;
+    }
+    int frame = 0;
+    double seconds = 0.0;
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        const auto begin = ThreadSeconds();
+        scene.BareFrame(FrameTime);
+        for (std::size_t i : plan[static_cast<std::size_t>(frame)])
+        {
+            scene.Remove(const_cast<b2Body*>(atThrow[i]));
+        }
+        seconds += ThreadSeconds() - begin;
+        ++frames;
+        if (++frame < ShotFrames)
+        {
+            continue;
+        }
+        state.PauseTiming();
+        frame = 0;
+        const bool fired = throwBare();
+        state.ResumeTiming();
+        if (!fired)
+        {
+            state.SkipWithError("the fish could not be fired again");
+            break;
+        }
+    }
+    scene.ListenToContacts(true);
+    bareFrameSeconds = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_HeavyLevelFrameFloor)->Unit(benchmark::kMillisecond);
+
+// A frame of the shot in the game, with its worst frame and its ratio to the floor above
+// ("frame_per_floor") when that ran first.
 void BM_HeavyLevelFrame(benchmark::State& state)
 {
     QuietStandardOutput quiet;
@@ -614,10 +900,15 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     std::vector<double> worstFrames;
     std::size_t broken = 0;
     bool picked = false;
+    double seconds = 0.0;
+    std::int64_t frames = 0;
     for (auto _ : state)
     {
         const auto begin = std::chrono::steady_clock::now();
+        const auto cpuBegin = ThreadSeconds();
         scene.Frame(FrameTime);
+        seconds += ThreadSeconds() - cpuBegin;
+        ++frames;
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - begin;
         worstOfShot = std::max(worstOfShot, took.count());
@@ -650,6 +941,11 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     state.counters["worst_frame_ms"] = worstFrames[worstFrames.size() / 2];
     state.counters["bodies"] = bodies;
     state.counters["blocks_broken"] = static_cast<double>(broken);
+    if (frames > 0 && bareFrameSeconds > 0.0)
+    {
+        state.counters["frame_per_floor"] =
+            seconds / static_cast<double>(frames) / bareFrameSeconds;
+    }
     if (log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level logged warnings");

@@ -52,6 +52,8 @@ public:
 
     void SetGravity(const b2Vec2& gravity);
     b2World* GetWorld() { return world; }
+    // The fixed-step clock that advances the world in Update.
+    PhysicsSystem* GetPhysics() { return physics.get(); }
 
     // Steps the world by dt, delivers the contacts, then tests whether anything still moves.
     void Update(float dt);
