@@ -50,7 +50,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -665,75 +664,49 @@ double ThreadSeconds()
 
 // The floor of a level load: the level's text parsed by TinyXML-2 with every object's place and
 // size read, then the very bodies, fixtures and joints the game's load makes, made directly
-// with Box2D; the floor of an unload: those bodies destroyed one by one. Neither counts the
-// first step between them, which pairs up the new bodies the same way in both. CPU seconds per
-// load and per unload, by the number of towers in the room.
-struct LoadFloor
-{
-    double load = 0.0;
-    double unload = 0.0;
-};
-std::map<int, LoadFloor> loadFloors;
+// with Box2D; the floor of an unload: those bodies destroyed one by one.
 
 const char* LevelFile(int towers)
 {
     return towers == 1 ? HeavyLevel : TowersLevel;
 }
 
-void BM_LevelLoadFloor(benchmark::State& state)
+// The floor's load: the text parsed, every object's place and size read (their count goes to
+// places), the document let go, and the blueprint's bodies made. Kept out of line, as is the
+// unload, so a profiler sees the two apart.
+[[gnu::noinline]] std::vector<b2Body*> LoadBare(const std::string& text,
+                                                const WorldBlueprint& blueprint, b2World* world,
+                                                std::size_t* places)
 {
-    const int towers = static_cast<int>(state.range(0));
-    const std::string text = HeavyLevelText(towers);
-    WorldBlueprint blueprint;
+    std::vector<b2Vec2> read;
     {
-        QuietStandardOutput quiet;
-        LogRecorder log;
-        WatchComplaints(log);
-        HeavyLevelAssets assets;
-        LevelScene scene;
-        const std::vector<const b2Body*> before = scene.Bodies();
-        scene.Load(LevelFile(towers));
-        blueprint = CaptureBlueprint(scene.World(), before);
-    }
-    LoadFloor total;
-    std::size_t places = 0;
-    for (auto _ : state)
-    {
-        b2World world(b2Vec2(0.0f, -10.0f));
-        std::vector<b2Vec2> read;
-        const auto begin = ThreadSeconds();
+        tinyxml2::XMLDocument document;
+        document.Parse(text.data(), text.size());
+        for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
+             element != nullptr; element = element->NextSiblingElement())
         {
-            tinyxml2::XMLDocument document;
-            document.Parse(text.data(), text.size());
-            for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
-                 element != nullptr; element = element->NextSiblingElement())
-            {
-                read.push_back(BarePair(element->Attribute("position")));
-                read.push_back(BarePair(element->Attribute("size")));
-            }
+            read.push_back(BarePair(element->Attribute("position")));
+            read.push_back(BarePair(element->Attribute("size")));
         }
-        const std::vector<b2Body*> bodies = Build(blueprint, &world);
-        const auto loaded = ThreadSeconds();
-        world.Step(FrameTime, 10, 8);
-        const auto stepped = ThreadSeconds();
-        for (b2Body* body : bodies)
-        {
-            world.DestroyBody(body);
-        }
-        const auto unloaded = ThreadSeconds();
-        total.load += loaded - begin;
-        total.unload += unloaded - stepped;
-        places = read.size() / 2;
     }
-    const double runs = static_cast<double>(state.iterations());
-    loadFloors[towers] = LoadFloor{total.load / runs, total.unload / runs};
-    state.counters["bodies"] = static_cast<double>(blueprint.bodies.size());
-    state.counters["elements"] = static_cast<double>(places);
+    *places = read.size() / 2;
+    return Build(blueprint, world);
 }
-BENCHMARK(BM_LevelLoadFloor)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMillisecond);
 
-// Loading a level into the scene and unloading it, each without the first frame between them,
-// with their ratios to the floor above ("load_per_floor", "unload_per_floor") when it ran first.
+[[gnu::noinline]] void UnloadBare(const std::vector<b2Body*>& bodies, b2World* world)
+{
+    for (b2Body* body : bodies)
+    {
+        world->DestroyBody(body);
+    }
+}
+
+// Loading a level into the scene and unloading it, and by turns the floor's load and unload,
+// so both meet the same machine; the ratios are "load_per_floor" and "unload_per_floor", in CPU
+// time. Neither side counts the first frame between load and unload: the game never unloads a
+// level without one, and Box2D keeps the bodies made since the last step in a list that every
+// body destroyed is looked up in. The floor keeps one world for every load, as the game screen
+// keeps its world from level to level.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
     const int towers = static_cast<int>(state.range(0));
@@ -742,38 +715,58 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     WatchComplaints(log);
     HeavyLevelAssets assets;
     LevelScene scene;
+    const std::vector<const b2Body*> before = scene.Bodies();
+    scene.Load(LevelFile(towers));
+    const WorldBlueprint blueprint = CaptureBlueprint(scene.World(), before);
+    scene.Frame(FrameTime);
+    scene.Unload();
+    const std::string text = HeavyLevelText(towers);
+    b2World world(b2Vec2(0.0f, -10.0f));
     int objects = 0;
-    LoadFloor total;
-    // The game never unloads a level without a frame in between, and Box2D keeps the bodies
-    // made since the last step in a list that every body destroyed is looked up in: the first
-    // frame runs between load and unload, untimed.
+    std::size_t places = 0;
+    double load = 0.0;
+    double unload = 0.0;
+    double floorLoad = 0.0;
+    double floorUnload = 0.0;
     for (auto _ : state)
     {
-        const auto begin = ThreadSeconds();
+        auto begin = ThreadSeconds();
         scene.Load(LevelFile(towers));
-        const auto loaded = ThreadSeconds();
+        load += ThreadSeconds() - begin;
         scene.Frame(FrameTime);
         objects = scene.ObjectCount();
-        const auto stepped = ThreadSeconds();
+        begin = ThreadSeconds();
         scene.Unload();
-        const auto unloaded = ThreadSeconds();
-        total.load += loaded - begin;
-        total.unload += unloaded - stepped;
+        unload += ThreadSeconds() - begin;
+
+        begin = ThreadSeconds();
+        const std::vector<b2Body*> bodies = LoadBare(text, blueprint, &world, &places);
+        floorLoad += ThreadSeconds() - begin;
+        world.Step(FrameTime, 10, 8);
+        begin = ThreadSeconds();
+        UnloadBare(bodies, &world);
+        floorUnload += ThreadSeconds() - begin;
     }
     // The fish, 3 walls, the towers and their toys, the two items, the pick-up, the bowl, the
     // ceiling.
     const int expected = 1 + 3 + towers * (TowerColumns * TowerRows + Toys) + 2 + 1 + 1 + 1;
-    if (objects != expected || log.Count(engine::Log::Warn) != 0)
+    // The floor reads every element but the fish and the ceiling.
+    if (objects != expected || places + 2 != static_cast<std::size_t>(expected) ||
+        log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level did not load whole and cleanly");
     }
+    const double runs = static_cast<double>(state.iterations());
     state.counters["objects"] = objects;
-    const auto floor = loadFloors.find(towers);
-    if (floor != loadFloors.end() && floor->second.load > 0.0 && floor->second.unload > 0.0)
+    state.counters["bodies"] = static_cast<double>(blueprint.bodies.size());
+    state.counters["load_ms"] = load / runs * 1e3;
+    state.counters["unload_ms"] = unload / runs * 1e3;
+    state.counters["funload_ms"] = floorUnload / runs * 1e3;
+    state.counters["fload_ms"] = floorLoad / runs * 1e3;
+    if (floorLoad > 0.0 && floorUnload > 0.0)
     {
-        const double runs = static_cast<double>(state.iterations());
-        state.counters["load_per_floor"] = total.load / runs / floor->second.load;
-        state.counters["unload_per_floor"] = total.unload / runs / floor->second.unload;
+        state.counters["load_per_floor"] = load / floorLoad;
+        state.counters["unload_per_floor"] = unload / floorUnload;
     }
 }
 BENCHMARK(BM_LevelLoadAndUnload)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMillisecond);

@@ -243,6 +243,13 @@ TEST_F(LevelTest, BlockAttributesByPrefixAndValueForm)
          false,
          Orvane::BlockUnknown,
          Orvane::ShapeUnknown},
+        {R"(<Block type="WOO" shape="20x4" size="15,15"/>)",
+         {0, 0},
+         {1, 1},
+         0,
+         false,
+         Orvane::BlockUnknown,
+         Orvane::ShapeUnknown},
         // Numbers that do not read, or are not finite, leave the field as it was.
         {R"(<Block rotation="0.25" rotation2="abc" position="nan,15" size="15,15"/>)",
          {0, 1},

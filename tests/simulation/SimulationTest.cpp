@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "RecordingObject.h"
@@ -287,6 +288,34 @@ TEST(SimulationTeardownTest, ObjectsDeletedBeforeTheSimulationAreNotTouched)
     // The game deletes the fish first; the address sanitizer reports any later access.
     fish.reset();
     simulation.reset();
+}
+
+// Each simulation knows only its own objects, also one made where a deleted one stood: an
+// object left behind by a deleted simulation can join the next.
+TEST(SimulationRegistrationTest, AnObjectBelongsOnlyToTheSimulationThatAddedIt)
+{
+    RecordingObject box("box", nullptr, b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+    Simulation other;
+    std::optional<Simulation> simulation;
+    simulation.emplace();
+    simulation->AddObject(&box);
+    EXPECT_TRUE(simulation->IsRegistered(&box));
+    EXPECT_FALSE(other.IsRegistered(&box));
+    other.RemoveObject(&box);
+    EXPECT_EQ(simulation->GetWorld()->GetBodyCount(), 1);
+
+    const Simulation* place = &*simulation;
+    simulation.reset();
+    box.SetBody(nullptr);
+    simulation.emplace();
+    ASSERT_EQ(&*simulation, place);
+    EXPECT_FALSE(simulation->IsRegistered(&box));
+    simulation->AddObject(&box);
+    EXPECT_TRUE(simulation->IsRegistered(&box));
+    EXPECT_EQ(simulation->GetObjects().size(), 1u);
+    EXPECT_EQ(simulation->GetWorld()->GetBodyCount(), 1);
+    simulation->RemoveObject(&box);
+    EXPECT_EQ(simulation->GetWorld()->GetBodyCount(), 0);
 }
 
 } // namespace

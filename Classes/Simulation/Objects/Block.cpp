@@ -111,8 +111,8 @@ void Block::Kill()
     if (dieCallback)
     {
         // A copy, so the callback may hook another one while it runs.
-        const std::function<void(Block*)> callback = dieCallback;
-        callback(this);
+        const std::function<void(void*, Block*)> callback = dieCallback;
+        callback(dieOwner, this);
     }
 }
 

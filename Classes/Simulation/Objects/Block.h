@@ -69,7 +69,9 @@ public:
     // delete it.
     template <class S> void HookDie(S* owner, void (S::*method)(Block*))
     {
-        dieCallback = [owner, method](Block* block) { (owner->*method)(block); };
+        dieOwner = owner;
+        dieCallback = [method](void* target, Block* block)
+        { (static_cast<S*>(target)->*method)(block); };
     }
 
     // Kills the block once its centre has fallen below y = 0; true when it is dead.
@@ -122,7 +124,10 @@ private:
     ORVBlockType type = BlockUnknown;
     ORVBlockShape shape = ShapeUnknown;
     float strength = 47.0f;
-    std::function<void(Block*)> dieCallback;
+    // The owner is kept apart from the call, which then fits in the function's own storage: no
+    // allocation per block.
+    void* dieOwner = nullptr;
+    std::function<void(void*, Block*)> dieCallback;
     float burnProgress = 0.0f;
     mutable float fireSpreadThreshold = 0.0f;
     float freezeProgress = 0.0f;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <tinyxml2.h>
@@ -34,15 +35,29 @@ const float pixelsToWorld = 0.06666667f;
 // The ceiling is 20 designer pixels high.
 const float ceilingHeight = 1.3333334f;
 
-// A name table: the index of the first entry equal to the lower-cased name, else 0.
-template <size_t N> int LookUp(const char* const (&table)[N], const std::string& value)
+// A letter in lower case as the "C" locale has it, which the game never leaves.
+char Lowered(char c)
 {
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A name table: the index of the first entry equal to the lower-cased name, else 0.
+template <size_t N> int LookUp(const char* const (&table)[N], std::string_view value)
+{
+    auto sameLowered = [value](const char* entry)
+    {
+        for (const char c : value)
+        {
+            if (*entry++ != Lowered(c))
+            {
+                return false;
+            }
+        }
+        return *entry == '\0';
+    };
     for (size_t index = 0; index < N; ++index)
     {
-        if (lower == table[index])
+        if (sameLowered(table[index]))
         {
             return static_cast<int>(index);
         }
@@ -114,7 +129,9 @@ template <size_t N> Keyword Match(const KeywordEntry (&entries)[N], const char* 
 {
     for (const KeywordEntry& entry : entries)
     {
-        if (std::strncmp(attributeName, entry.text, entry.length) == 0)
+        // The first letters tell most keywords apart without a call.
+        if (attributeName[0] == entry.text[0] &&
+            std::strncmp(attributeName, entry.text, entry.length) == 0)
         {
             return entry.keyword;
         }
@@ -176,12 +193,18 @@ b2Vec2 ReadPair(const char* text)
 }
 
 // Adds an attribute as the reader echoes it: "name: value=[value]" on a line of its own.
-void Echo(std::string* echo, const tinyxml2::XMLAttribute* attribute)
+void Echo(std::string* echo, std::string_view name, std::string_view value)
 {
-    echo->append(attribute->Name());
-    echo->append(": value=[");
-    echo->append(attribute->Value());
-    echo->append("]\n");
+    constexpr std::string_view between = ": value=[";
+    constexpr std::string_view end = "]\n";
+    // One growth of the text, then the pieces copied into place.
+    const std::size_t at = echo->size();
+    echo->resize(at + name.size() + between.size() + value.size() + end.size());
+    char* out = echo->data() + at;
+    out = std::copy(name.begin(), name.end(), out);
+    out = std::copy(between.begin(), between.end(), out);
+    out = std::copy(value.begin(), value.end(), out);
+    std::copy(end.begin(), end.end(), out);
 }
 
 bool ReadStatic(const char* text)
@@ -196,9 +219,10 @@ struct ObjectValues
     b2Vec2 size = b2Vec2(0.0f, 0.0f);
     float rotation = 0.0f;
     bool isStatic = false;
-    std::string type;
-    std::string shape;
-    std::string value;
+    // Texts of the document, which outlives the values.
+    std::string_view type;
+    std::string_view shape;
+    std::string_view value;
 
     void Scale()
     {
@@ -215,12 +239,13 @@ ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry 
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
     {
+        const char* key = attribute->Name();
+        const char* text = attribute->Value();
         if (echo != nullptr)
         {
-            Echo(echo, attribute);
+            Echo(echo, key, text);
         }
-        const char* text = attribute->Value();
-        switch (Match(keywords, attribute->Name()))
+        switch (Match(keywords, key))
         {
         case KeyPosition:
             values.position = ReadPair(text);
@@ -300,6 +325,21 @@ const float hookLinkWidth = 0.375f;
 // The most links the ropes of one level hang in together.
 const double mostRopeLinks = 2000.0;
 
+// Where the arenas of all levels take their memory from: it keeps what a level gave back for
+// the next one, as Box2D keeps its blocks, so a new level neither maps fresh memory nor faults
+// it in again. Arenas of up to 4 MB (some ten thousand objects) are kept; larger ones come
+// and go from the heap. Shared by every level of the process, hence the synchronised kind;
+// never destroyed, so a level deleted late at exit still finds it.
+std::pmr::memory_resource* LevelMemory()
+{
+    static auto* const pool =
+        new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, std::size_t{1} << 22});
+    return pool;
+}
+
+// The most room an object made in the level's arena takes.
+const std::size_t largestObject = std::max({sizeof(Block), sizeof(Toy), sizeof(FishBowl)});
+
 // The pre-order successor of node within the document: its first child, else the next
 // sibling of the nearest node on the way up that has one.
 const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
@@ -350,6 +390,16 @@ Level::Level(const std::string& fileName)
                            path.c_str(), document.ErrorStr());
     }
 
+    std::size_t elements = 1;
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
+         node = NextNode(node))
+    {
+        elements += node->ToElement() != nullptr ? 1 : 0;
+    }
+    arena = std::make_unique<std::pmr::monotonic_buffer_resource>(elements * largestObject,
+                                                                  LevelMemory());
+    // The echo is about as long as the file: reserved, it is not copied as it grows.
+    echo.reserve(echo.size() + bytes.size() + bytes.size() / 2);
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
          node = NextNode(node))
     {
@@ -398,10 +448,10 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
             LogSkipped("Block", values, reason);
             return;
         }
-        blocks.push_back(std::make_unique<Block>(
-            values.position, values.size, values.rotation, values.isStatic,
-            static_cast<ORVBlockType>(LookUp(blockTypeNames, values.type)),
-            static_cast<ORVBlockShape>(LookUp(blockShapeNames, values.shape))));
+        blocks.push_back(
+            Make<Block>(values.position, values.size, values.rotation, values.isStatic,
+                        static_cast<ORVBlockType>(LookUp(blockTypeNames, values.type)),
+                        static_cast<ORVBlockShape>(LookUp(blockShapeNames, values.shape))));
     }
     else if (std::strcmp(elementName, "Toy") == 0)
     {
@@ -414,8 +464,8 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
             LogSkipped("Toy", values, reason);
             return;
         }
-        toys.push_back(std::make_unique<Toy>(values.position, values.size, values.rotation,
-                                             values.isStatic, type));
+        toys.push_back(
+            Make<Toy>(values.position, values.size, values.rotation, values.isStatic, type));
     }
     else if (std::strcmp(elementName, "FishBowl") == 0)
     {
@@ -425,7 +475,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
             LogSkipped("FishBowl", values, reason);
             return;
         }
-        bowls.push_back(std::make_unique<FishBowl>(values.position, values.size, values.isStatic));
+        bowls.push_back(Make<FishBowl>(values.position, values.size, values.isStatic));
     }
     else if (std::strcmp(elementName, "Powerup") == 0)
     {
@@ -502,9 +552,10 @@ void Level::ReadSettings(const tinyxml2::XMLElement* element, std::string* echo)
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
     {
-        Echo(echo, attribute);
+        const char* key = attribute->Name();
         const char* text = attribute->Value();
-        switch (Match(levelKeywords, attribute->Name()))
+        Echo(echo, key, text);
+        switch (Match(levelKeywords, key))
         {
         case KeyName:
             name = text;

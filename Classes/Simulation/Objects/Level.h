@@ -3,7 +3,10 @@
 #include "Simulation/Objects/ItemFactory.h"
 
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -75,11 +78,30 @@ private:
     void ReadElement(const tinyxml2::XMLElement* element, std::string* echo);
     void ReadSettings(const tinyxml2::XMLElement* element, std::string* echo);
 
+    // Ends the life of an object made in the arena; its memory goes with the arena.
+    struct Destroy
+    {
+        template <class T> void operator()(T* object) const { object->~T(); }
+    };
+    template <class T> using Owned = std::unique_ptr<T, Destroy>;
+
+    // Makes an object in the arena.
+    template <class T, class... Arguments> Owned<T> Make(Arguments&&... arguments)
+    {
+        void* place = arena->allocate(sizeof(T), alignof(T));
+        return Owned<T>(new (place) T(std::forward<Arguments>(arguments)...));
+    }
+
     b2Vec2 startPosition = b2Vec2(0.0f, 0.0f);
     std::string name;
-    std::vector<std::unique_ptr<Block>> blocks;
-    std::vector<std::unique_ptr<Toy>> toys;
-    std::vector<std::unique_ptr<FishBowl>> bowls;
+    // The blocks, toys and bowls are made in one arena that goes with the level, so a room of
+    // hundreds of objects is neither allocated nor freed one object at a time. Made once the
+    // file is parsed, with room for an object per element; declared before the lists, so it
+    // outlives them.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
+    std::vector<Owned<Block>> blocks;
+    std::vector<Owned<Toy>> toys;
+    std::vector<Owned<FishBowl>> bowls;
     std::vector<ItemFactory::PickUpPointer> powerUps;
     std::vector<ItemFactory::ItemPointer> items;
     int shots = 100;

@@ -16,11 +16,17 @@ namespace
 {
 // Speed squared above which an object still counts as moving (0.2 units per second).
 constexpr float MovingSpeedSquared = 0.04f;
+
+std::uint64_t NextSimulationNumber()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
 } // namespace
 
 Simulation::Simulation()
     : physics(std::make_unique<PhysicsSystem>()), world(physics->getWorld()),
-      contacter(std::make_unique<SimulationContacter>()),
+      number(NextSimulationNumber()), contacter(std::make_unique<SimulationContacter>()),
       viewQuery(std::make_unique<CallBack>(&inViewList))
 {
     world->SetContactListener(contacter.get());
@@ -47,7 +53,12 @@ void Simulation::AddObject(SimulationObject* object)
                            static_cast<void*>(object));
         return;
     }
-    slots.emplace(object, objects.size());
+    if (gaps * 2 > objects.size())
+    {
+        CloseGaps();
+    }
+    object->registration = number;
+    object->slot = objects.size();
     objects.push_back(object);
 
     b2BodyDef definition = object->BodyDefinition();
@@ -64,17 +75,18 @@ void Simulation::AddObject(SimulationObject* object)
 
 void Simulation::RemoveObject(SimulationObject* object)
 {
-    const auto found = slots.find(object);
-    if (!object || found == slots.end())
+    if (!IsRegistered(object))
     {
         return;
     }
     const b2Vec2 position = object->GetPosition();
-    objects[found->second] = nullptr;
-    slots.erase(found);
-    if (++gaps * 2 > objects.size())
+    objects[object->slot] = nullptr;
+    object->registration = 0;
+    if (++gaps == objects.size())
     {
-        CloseGaps();
+        // The last one gone: nothing to renumber.
+        objects.clear();
+        gaps = 0;
     }
     object->DestroyPhysics();
     if (b2Body* body = object->Body())
@@ -89,7 +101,7 @@ void Simulation::RemoveObject(SimulationObject* object)
 
 bool Simulation::IsRegistered(const SimulationObject* object) const
 {
-    return slots.count(object) != 0;
+    return object != nullptr && object->registration == number;
 }
 
 const std::vector<SimulationObject*>& Simulation::GetObjects() const
@@ -109,7 +121,7 @@ void Simulation::CloseGaps() const
     {
         if (object != nullptr)
         {
-            slots[object] = kept;
+            object->slot = kept;
             objects[kept++] = object;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -88,12 +88,15 @@ private:
 
     std::unique_ptr<PhysicsSystem> physics;
     b2World* world = nullptr;
-    // Registered objects in the order they were added. A removal leaves a null in its slot
-    // (so removing is not a search and a shift); the gaps are closed before the list is read
-    // and whenever they make up half of it.
+    // Told apart from every other simulation of the process, also from a deleted one whose
+    // objects still carry its number.
+    const std::uint64_t number;
+    // Registered objects in the order they were added; each object knows its slot here. A
+    // removal leaves a null in its slot (so removing is not a search and a shift, and touches
+    // no other object); the gaps are closed before the list is read and before an object is
+    // added to a list that is more than half gaps, and the list empties at once when its last
+    // object goes.
     mutable std::vector<SimulationObject*> objects;
-    // Each registered object's slot in objects.
-    mutable std::unordered_map<const SimulationObject*, std::size_t> slots;
     mutable std::size_t gaps = 0;
     std::unique_ptr<SimulationContacter> contacter;
     bool moving = false;

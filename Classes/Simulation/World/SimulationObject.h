@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <box2d/box2d.h>
 
 #include "Simulation/World/IExplodable.h"
@@ -118,6 +121,13 @@ protected:
     b2Body* body = nullptr;
     b2BodyDef bodyDefinition;
     bool physicsDisabled = false;
+
+private:
+    friend class Simulation;
+    // The number of the simulation that holds the object (0 for none) and the object's place in
+    // that simulation's list.
+    std::uint64_t registration = 0;
+    std::size_t slot = 0;
 };
 
 } // namespace Logic
