@@ -258,6 +258,73 @@ TEST_F(SimulationTest, InViewMarksFollowTheLastQuery)
     EXPECT_FALSE(far.inView);
 }
 
+// The marks are the objects the world's own area query reports for the box: by the fat boxes
+// of their proxies (so a little beyond the fixture itself), for every proxy of every fixture,
+// never for a body without an object, and only for bodies still in the world.
+TEST_F(SimulationTest, InViewMarksAreWhatTheWorldsAreaQueryReports)
+{
+    RecordingObject nearEdge("nearEdge", nullptr, b2_staticBody, b2Vec2(5.55f, 0.0f),
+                             RecordingObject::Shape::Box);
+    RecordingObject chained("chained", nullptr, b2_staticBody, b2Vec2(-20.0f, 0.0f));
+    RecordingObject leaving("leaving", nullptr, b2_dynamicBody, b2Vec2(0.0f, 3.0f));
+    RecordingObject disabled("disabled", nullptr, b2_staticBody, b2Vec2(1.0f, -3.0f));
+    for (RecordingObject* object : {&ball, &nearEdge, &chained, &leaving, &disabled})
+    {
+        simulation.AddObject(object);
+    }
+    // A second fixture of several children far from the first one.
+    const b2Vec2 links[] = {b2Vec2(0.0f, 10.0f), b2Vec2(4.0f, 10.0f), b2Vec2(8.0f, 12.0f)};
+    b2ChainShape chain;
+    chain.CreateChain(links, 3, links[0], links[2]);
+    chained.Body()->CreateFixture(&chain, 0.0f);
+    disabled.Body()->SetEnabled(false);
+    b2BodyDef stray;
+    stray.position = b2Vec2(0.0f, -1.0f);
+    b2PolygonShape square;
+    square.SetAsBox(0.5f, 0.5f);
+    simulation.GetWorld()->CreateBody(&stray)->CreateFixture(&square, 0.0f);
+
+    ball.Body()->SetLinearVelocity(b2Vec2(3.0f, 0.0f));
+    leaving.Body()->SetLinearVelocity(b2Vec2(0.0f, 40.0f));
+    const b2AABB boxes[] = {{b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f)},
+                            {b2Vec2(-5.0f, -5.0f), b2Vec2(4.99f, 5.0f)},
+                            {b2Vec2(-30.0f, 9.5f), b2Vec2(-15.0f, 9.95f)},
+                            {b2Vec2(-30.0f, -30.0f), b2Vec2(30.0f, 30.0f)},
+                            {b2Vec2(500.0f, 500.0f), b2Vec2(510.0f, 510.0f)}};
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        if (frame == 20)
+        {
+            simulation.RemoveObject(&leaving);
+        }
+        simulation.Update(Frame);
+        for (const b2AABB& box : boxes)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "box " << box.lowerBound.x << "," << box.lowerBound.y);
+            std::vector<Orvane::Logic::SimulationObject*> reported;
+            Simulation::CallBack query(&reported);
+            simulation.GetWorld()->QueryAABB(&query, box);
+            simulation.CalcInView(box.lowerBound, box.upperBound);
+            for (RecordingObject* object : {&ball, &nearEdge, &chained, &leaving, &disabled})
+            {
+                const bool expected =
+                    std::find(reported.begin(), reported.end(), object) != reported.end();
+                EXPECT_EQ(object->inView, expected) << object->name;
+            }
+        }
+    }
+    // The fat box reaches past the fixture: the box beside the wall at 5.05 still sees it.
+    simulation.CalcInView(b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f));
+    EXPECT_TRUE(nearEdge.inView);
+    EXPECT_FALSE(disabled.inView);
+    EXPECT_FALSE(leaving.inView);
+    simulation.CalcInView(b2Vec2(-30.0f, 9.5f), b2Vec2(-15.0f, 9.95f));
+    EXPECT_TRUE(chained.inView);
+    EXPECT_FALSE(ball.inView);
+}
+
 TEST_F(SimulationTest, ResetForgetsTheViewOfTheObjectsAboutToBeDeleted)
 {
     // A level's objects are removed, the scene is reset and then the objects are deleted; the

@@ -22,12 +22,22 @@ std::uint64_t NextSimulationNumber()
     static std::uint64_t last = 0;
     return ++last;
 }
+
+// Box2D keeps a fixture's broad-phase proxies to itself; their ids lead to the fat boxes that
+// the world's area query tests.
+struct FixtureProxies : b2Fixture
+{
+    static const b2FixtureProxy* Of(const b2Fixture& fixture, int32* count)
+    {
+        *count = fixture.*(&FixtureProxies::m_proxyCount);
+        return fixture.*(&FixtureProxies::m_proxies);
+    }
+};
 } // namespace
 
 Simulation::Simulation()
     : physics(std::make_unique<PhysicsSystem>()), world(physics->getWorld()),
-      number(NextSimulationNumber()), contacter(std::make_unique<SimulationContacter>()),
-      viewQuery(std::make_unique<CallBack>(&inViewList))
+      number(NextSimulationNumber()), contacter(std::make_unique<SimulationContacter>())
 {
     world->SetContactListener(contacter.get());
 }
@@ -37,7 +47,6 @@ Simulation::~Simulation()
     physics.reset();
     world = nullptr;
     contacter.reset();
-    viewQuery.reset();
 }
 
 void Simulation::AddObject(SimulationObject* object)
@@ -171,7 +180,32 @@ void Simulation::CalcInView(const b2Vec2& min, const b2Vec2& max)
     b2AABB box;
     box.lowerBound = min;
     box.upperBound = max;
-    world->QueryAABB(viewQuery.get(), box);
+    // The objects of the fixtures b2World::QueryAABB reports, once per proxy whose fat box
+    // overlaps the area: every proxy is a leaf of the broad-phase tree, and the tree's walk
+    // reaches each leaf whose box overlaps. Testing the proxies body by body skips the walk over
+    // the inner nodes.
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
+    {
+        SimulationObject* object = SimulationObject::FromBody(body);
+        if (object == nullptr)
+        {
+            continue;
+        }
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+             fixture = fixture->GetNext())
+        {
+            int32 count = 0;
+            const b2FixtureProxy* proxies = FixtureProxies::Of(*fixture, &count);
+            for (int32 i = 0; i < count; ++i)
+            {
+                if (b2TestOverlap(broadPhase.GetFatAABB(proxies[i].proxyId), box))
+                {
+                    inViewList.push_back(object);
+                }
+            }
+        }
+    }
 
     for (SimulationObject* object : inViewList)
     {

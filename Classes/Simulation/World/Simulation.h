@@ -70,8 +70,8 @@ public:
     // and before deleting them, so nothing still names them.
     void Reset();
 
-    // The area query of CalcInView: lists the object of every fixture reported, once per
-    // fixture, and lets the query run to the end.
+    // An area query that lists the object of every fixture reported, once per report, and
+    // lets the query run to the end; CalcInView marks the same objects.
     class CallBack : public b2QueryCallback
     {
     public:
@@ -101,7 +101,6 @@ private:
     std::unique_ptr<SimulationContacter> contacter;
     bool moving = false;
     std::vector<SimulationObject*> inViewList;
-    std::unique_ptr<CallBack> viewQuery;
 };
 
 } // namespace Logic
