@@ -366,3 +366,36 @@ TEST_F(BlockTest, FishFliesThroughAPeggedWoodBlock)
         scene.simulation = nullptr;
     }
 }
+
+// Only the fish goes through a pegged block: a block dropped on one lands and stays on it, and
+// so does the pegged block stay whole under it.
+TEST_F(BlockTest, APeggedBlockHoldsUpABlockDroppedOnIt)
+{
+    for (Orvane::ORVBlockType type : {Orvane::BlockWood, Orvane::BlockStone, Orvane::BlockPaper})
+    {
+        SCOPED_TRACE(testing::Message() << "material " << type);
+        journal.clear();
+        Simulation simulation;
+        scene.simulation = &simulation;
+        Block peg(b2Vec2(0.0f, 2.0f), b2Vec2(4.0f, 1.0f), 0.0f, true, Orvane::BlockWood,
+                  Orvane::Shape20x80);
+        Block dropped(b2Vec2(0.0f, 3.5f), b2Vec2(1.0f, 1.0f), 0.0f, false, type,
+                      Orvane::Shape20x20);
+        scene.Watch(&peg);
+        scene.Watch(&dropped);
+        simulation.AddObject(&peg);
+        simulation.AddObject(&dropped);
+        dropped.SetAwake(true);
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            simulation.Update(1.0f / 60.0f);
+        }
+        EXPECT_NEAR(dropped.GetPosition().y, 3.0f, 0.05f);
+        EXPECT_FALSE(peg.IsDead());
+        EXPECT_FALSE(dropped.IsDead());
+        EXPECT_TRUE(journal.empty());
+        simulation.RemoveObject(&dropped);
+        simulation.RemoveObject(&peg);
+        scene.simulation = nullptr;
+    }
+}

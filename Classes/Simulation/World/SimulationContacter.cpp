@@ -20,6 +20,20 @@ b2Vec2 WorldNormal(b2Contact* contact)
     return b2Mul(rotation, contact->GetManifold()->localNormal);
 }
 
+// The object of a fixture's body, as SimulationObject::FromFixture gives it, inline: these
+// lookups run for every contact in every step.
+SimulationObject* ObjectOf(b2Fixture* fixture)
+{
+    return reinterpret_cast<SimulationObject*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+// Whether the object is of a kind whose DisableResponse can only switch a contact with the fish
+// off (blocks and toys) or never does (bowls and pick-ups).
+bool SwitchesOnlyForTheFish(const SimulationObject* object)
+{
+    return object->isBlock || object->isToy || object->isFishBowl || object->isPowerUpBlock;
+}
+
 float LargestNormalImpulse(const b2Manifold& manifold)
 {
     float largest = 0.0f;
@@ -44,14 +58,19 @@ void SimulationContacter::EndContact(b2Contact* contact)
 
 void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldManifold)
 {
-    SimulationObject* a = SimulationObject::FromFixture(contact->GetFixtureA());
-    SimulationObject* b = SimulationObject::FromFixture(contact->GetFixtureB());
+    SimulationObject* a = ObjectOf(contact->GetFixtureA());
+    SimulationObject* b = ObjectOf(contact->GetFixtureB());
     if ((a && a->GetPhysicsDisabled()) || (b && b->GetPhysicsDisabled()))
     {
         contact->SetEnabled(false);
         return;
     }
     if (!a || !b)
+    {
+        return;
+    }
+    // Most contacts of a heap are between blocks: neither asks, so the impulse is not needed.
+    if (!a->isFish && !b->isFish && SwitchesOnlyForTheFish(a) && SwitchesOnlyForTheFish(b))
     {
         return;
     }
@@ -68,32 +87,35 @@ void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldMani
 
 void SimulationContacter::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
 {
+    SimulationObject* a = ObjectOf(contact->GetFixtureA());
+    SimulationObject* b = ObjectOf(contact->GetFixtureB());
+    if (!a || !b)
+    {
+        return;
+    }
     const float normalImpulse =
         contact->GetManifold()->pointCount > 0 ? impulse->normalImpulses[0] : 0.0f;
-    Record(impulseContacts_, contact, normalImpulse, WorldNormal(contact));
+    impulseContacts_.push_back(SimulationContact{a, b, normalImpulse, WorldNormal(contact)});
 }
 
 void SimulationContacter::Record(std::vector<SimulationContact>& queue, b2Contact* contact,
                                  float impulse, const b2Vec2& worldNormal)
 {
-    SimulationContact record;
-    record.objectA = SimulationObject::FromFixture(contact->GetFixtureA());
-    record.objectB = SimulationObject::FromFixture(contact->GetFixtureB());
-    if (!record.objectA || !record.objectB)
+    SimulationObject* a = ObjectOf(contact->GetFixtureA());
+    SimulationObject* b = ObjectOf(contact->GetFixtureB());
+    if (!a || !b)
     {
         return;
     }
-    record.impulse = impulse;
-    record.worldNormal = worldNormal;
-    queue.push_back(record);
+    queue.push_back(SimulationContact{a, b, impulse, worldNormal});
 }
 
 void SimulationContacter::Update()
 {
     ++deliveryDepth_;
-    Deliver(beginContacts_, Pass::Begin);
-    Deliver(endContacts_, Pass::End);
-    Deliver(impulseContacts_, Pass::Impulse);
+    Deliver<Pass::Begin>(beginContacts_);
+    Deliver<Pass::End>(endContacts_);
+    Deliver<Pass::Impulse>(impulseContacts_);
     --deliveryDepth_;
     if (deliveryDepth_ == 0)
     {
@@ -102,7 +124,8 @@ void SimulationContacter::Update()
     }
 }
 
-void SimulationContacter::Deliver(std::vector<SimulationContact>& queue, Pass pass)
+template <SimulationContacter::Pass pass>
+void SimulationContacter::Deliver(std::vector<SimulationContact>& queue)
 {
     // By index and on a copy: handlers append to the queues (a destroyed body reports its
     // ends) and may empty them.
@@ -111,20 +134,20 @@ void SimulationContacter::Deliver(std::vector<SimulationContact>& queue, Pass pa
         const SimulationContact record = queue[i];
         SimulationObject* a = record.objectA;
         SimulationObject* b = record.objectB;
-        switch (pass)
+        if constexpr (pass == Pass::Begin)
         {
-        case Pass::Begin:
             a->BeginContact(b);
             b->BeginContact(a);
-            break;
-        case Pass::End:
+        }
+        else if constexpr (pass == Pass::End)
+        {
             a->EndContact(b);
             b->EndContact(a);
-            break;
-        case Pass::Impulse:
+        }
+        else
+        {
             a->ImpulseContact(b, record.impulse, record.worldNormal);
             b->ImpulseContact(a, record.impulse, record.worldNormal);
-            break;
         }
         for (std::size_t j = 0; j < listeners_.size(); ++j)
         {
@@ -133,17 +156,17 @@ void SimulationContacter::Deliver(std::vector<SimulationContact>& queue, Pass pa
             {
                 continue;
             }
-            switch (pass)
+            if constexpr (pass == Pass::Begin)
             {
-            case Pass::Begin:
                 listener->BeginContact(a, b);
-                break;
-            case Pass::End:
+            }
+            else if constexpr (pass == Pass::End)
+            {
                 listener->EndContact(a, b);
-                break;
-            case Pass::Impulse:
+            }
+            else
+            {
                 listener->ImpulseContact(a, b, record.impulse, record.worldNormal);
-                break;
             }
         }
     }

@@ -68,7 +68,7 @@ private:
         Impulse
     };
 
-    void Deliver(std::vector<SimulationContact>& queue, Pass pass);
+    template <Pass pass> void Deliver(std::vector<SimulationContact>& queue);
     void Record(std::vector<SimulationContact>& queue, b2Contact* contact, float impulse,
                 const b2Vec2& worldNormal);
 
