@@ -187,7 +187,8 @@ void Simulation::CalcInView(const b2Vec2& min, const b2Vec2& max)
     const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
     for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
     {
-        SimulationObject* object = SimulationObject::FromBody(body);
+        // SimulationObject::FromBody, inline: this runs for every body in every frame.
+        auto* object = reinterpret_cast<SimulationObject*>(body->GetUserData().pointer);
         if (object == nullptr)
         {
             continue;
