@@ -53,6 +53,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using Orvane::Block;
@@ -387,6 +389,9 @@ public:
     }
 
     int BodyCount() { return simulation.GetWorld()->GetBodyCount(); }
+    // The bodies of the objects the scene took out of the world since the last call, each as it
+    // was just before.
+    std::vector<const b2Body*> TakeRemoved() { return std::exchange(removed, {}); }
     b2World* World() { return simulation.GetWorld(); }
     std::vector<const b2Body*> Bodies()
     {
@@ -417,6 +422,7 @@ private:
     {
         if (Forget(blocks, block))
         {
+            removed.push_back(block->Body());
             simulation.RemoveObject(block);
         }
     }
@@ -425,6 +431,7 @@ private:
     {
         if (Forget(toys, toy))
         {
+            removed.push_back(toy->Body());
             simulation.RemoveObject(toy);
         }
     }
@@ -433,6 +440,7 @@ private:
     {
         if (Forget(items, item))
         {
+            removed.push_back(item->Body());
             simulation.RemoveObject(item);
         }
     }
@@ -440,7 +448,10 @@ private:
     // A fire pick-up lights the fish; other kinds do not occur in these rooms.
     void PickedUp(PowerUpBlock* pickUp)
     {
-        Forget(pickUps, pickUp);
+        if (Forget(pickUps, pickUp))
+        {
+            removed.push_back(pickUp->Body());
+        }
         simulation.RemoveObject(pickUp);
         if (pickUp->GetType() != PowerUpBlock::PickUpFire)
         {
@@ -472,6 +483,8 @@ private:
     std::vector<PowerUpBlock*> pickUps;
     std::vector<Item*> items;
     b2AABB room{b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
+    // The bodies of the objects taken out since the last TakeRemoved.
+    std::vector<const b2Body*> removed;
 };
 
 // The heavy level in a temporary asset folder, with the item and pick-up makers installed.
@@ -774,106 +787,62 @@ BENCHMARK(BM_LevelLoadAndUnload)->Arg(1)->Arg(ManyTowers)->Unit(benchmark::kMill
 // The shot goes low and flat into the foot of the tower, through the fire pick-up.
 constexpr float ShotAngle = 0.436f;
 
-// Loads the heavy level, lets the fish settle and fires it; false when the shot could not be
-// made.
+// Loads the heavy level, lets the fish settle and fires it, forgetting what was taken out
+// before the throw; false when the shot could not be made.
 bool PrepareShot(LevelScene& scene)
 {
     scene.Load(HeavyLevel);
-    return scene.SettleFish() && scene.Shoot(ShotAngle);
+    const bool fired = scene.SettleFish() && scene.Shoot(ShotAngle);
+    scene.TakeRemoved();
+    return fired;
 }
 
-// For each frame of a shot, the bodies that were gone after it, as places in the world's body
-// list at the moment of the throw.
+// For each frame of a shot, the bodies the game took out of the world in it, as places in the
+// world's body list at the moment of the throw.
 using RemovalPlan = std::vector<std::vector<std::size_t>>;
 
-// Plays one shot in the game and notes which bodies its frames took out of the world.
-RemovalPlan PlanRemovals(LevelScene& scene)
+// The floor of a shot: the same throw, then the same world stepped by Box2D alone on the game's
+// own step clock, with no contact listener and nothing of the game around it; only the bodies
+// the game's frames took out are taken out after the same frames, so the world thins out as the
+// game's did. The CPU seconds of its frames, or a negative number when the throw failed.
+double BareShot(LevelScene& scene, const RemovalPlan& plan)
 {
-    RemovalPlan plan(ShotFrames);
     if (!PrepareShot(scene))
     {
-        return RemovalPlan();
+        return -1.0;
     }
     const std::vector<const b2Body*> atThrow = scene.Bodies();
-    std::vector<bool> gone(atThrow.size(), false);
-    for (int frame = 0; frame < ShotFrames; ++frame)
-    {
-        scene.Frame(FrameTime);
-        const std::vector<const b2Body*> left = scene.Bodies();
-        for (std::size_t i = 0; i < atThrow.size(); ++i)
-        {
-            if (!gone[i] && std::find(left.begin(), left.end(), atThrow[i]) == left.end())
-            {
-                gone[i] = true;
-                plan[static_cast<std::size_t>(frame)].push_back(i);
-            }
-        }
-    }
-    return plan;
-}
-
-// The frame's floor: the shot's world just after the fish was thrown, stepped on by Box2D alone
-// on the game's own step clock, with no contact listener and nothing of the game around it;
-// only the bodies the game's frames took out are taken out after the same frames, so the world
-// thins out as the game's does. CPU seconds per frame, for the frame's ratio.
-double bareFrameSeconds = 0.0;
-
-void BM_HeavyLevelFrameFloor(benchmark::State& state)
-{
-    QuietStandardOutput quiet;
-    LogRecorder log;
-    WatchComplaints(log);
-    HeavyLevelAssets assets;
-    LevelScene scene;
-    const RemovalPlan plan = PlanRemovals(scene);
-    std::vector<const b2Body*> atThrow;
-    auto throwBare = [&]()
-    {
-        scene.ListenToContacts(true);
-        const bool fired = PrepareShot(scene);
-        atThrow = scene.Bodies();
-        scene.ListenToContacts(false);
-        return fired;
-    };
-    if (plan.empty() || !throwBare())
-    {
-        state.SkipWithError("the fish could not be fired");
-        return;
-    }
-    int frame = 0;
+    scene.ListenToContacts(false);
     double seconds = 0.0;
-    std::int64_t frames = 0;
-    for (auto _ : state)
+    for (const std::vector<std::size_t>& removals : plan)
     {
         const auto begin = ThreadSeconds();
         scene.BareFrame(FrameTime);
-        for (std::size_t i : plan[static_cast<std::size_t>(frame)])
+        for (std::size_t i : removals)
         {
             scene.Remove(const_cast<b2Body*>(atThrow[i]));
         }
         seconds += ThreadSeconds() - begin;
-        ++frames;
-        if (++frame < ShotFrames)
-        {
-            continue;
-        }
-        state.PauseTiming();
-        frame = 0;
-        const bool fired = throwBare();
-        state.ResumeTiming();
-        if (!fired)
-        {
-            state.SkipWithError("the fish could not be fired again");
-            break;
-        }
     }
     scene.ListenToContacts(true);
-    bareFrameSeconds = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
+    return seconds;
 }
-BENCHMARK(BM_HeavyLevelFrameFloor)->Unit(benchmark::kMillisecond);
 
-// A frame of the shot in the game, with its worst frame and its ratio to the floor above
-// ("frame_per_floor") when that ran first.
+// Where each body of the world lies in its list at the throw.
+std::unordered_map<const b2Body*, std::size_t> PlacesAtThrow(LevelScene& scene)
+{
+    std::unordered_map<const b2Body*, std::size_t> places;
+    const std::vector<const b2Body*> bodies = scene.Bodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+    {
+        places.emplace(bodies[i], i);
+    }
+    return places;
+}
+
+// A frame of the shot in the game, with its worst frame. After every whole shot its floor is
+// played untimed (BareShot), so game and floor meet the same machine; "frame_per_floor" is the
+// game's frames over the floor's, in CPU time, over the whole shots.
 void BM_HeavyLevelFrame(benchmark::State& state)
 {
     QuietStandardOutput quiet;
@@ -888,35 +857,50 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     }
     const int bodies = scene.BodyCount();
     const std::size_t blocksAtShot = scene.BlocksLeft();
+    std::unordered_map<const b2Body*, std::size_t> places = PlacesAtThrow(scene);
+    RemovalPlan plan(ShotFrames);
     int frame = 0;
     double worstOfShot = 0.0;
     std::vector<double> worstFrames;
     std::size_t broken = 0;
     bool picked = false;
-    double seconds = 0.0;
-    std::int64_t frames = 0;
+    double shotSeconds = 0.0;
+    double gameSeconds = 0.0;
+    double floorSeconds = 0.0;
     for (auto _ : state)
     {
         const auto begin = std::chrono::steady_clock::now();
         const auto cpuBegin = ThreadSeconds();
         scene.Frame(FrameTime);
-        seconds += ThreadSeconds() - cpuBegin;
-        ++frames;
+        shotSeconds += ThreadSeconds() - cpuBegin;
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - begin;
         worstOfShot = std::max(worstOfShot, took.count());
+        for (const b2Body* body : scene.TakeRemoved())
+        {
+            plan[static_cast<std::size_t>(frame)].push_back(places.at(body));
+        }
         if (++frame < ShotFrames)
         {
             continue;
         }
-        // The shot is over: measure the next one from the same start, untimed.
+        // The shot is over: its floor, then the next shot from the same start, untimed.
         state.PauseTiming();
         worstFrames.push_back(worstOfShot);
         broken = blocksAtShot - scene.BlocksLeft();
         picked = scene.PickUpTaken();
+        const double bare = BareShot(scene, plan);
+        if (bare > 0.0)
+        {
+            gameSeconds += shotSeconds;
+            floorSeconds += bare;
+        }
         worstOfShot = 0.0;
+        shotSeconds = 0.0;
         frame = 0;
-        const bool fired = PrepareShot(scene);
+        plan.assign(ShotFrames, {});
+        const bool fired = bare >= 0.0 && PrepareShot(scene);
+        places = PlacesAtThrow(scene);
         state.ResumeTiming();
         if (!fired)
         {
@@ -934,10 +918,9 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     state.counters["worst_frame_ms"] = worstFrames[worstFrames.size() / 2];
     state.counters["bodies"] = bodies;
     state.counters["blocks_broken"] = static_cast<double>(broken);
-    if (frames > 0 && bareFrameSeconds > 0.0)
+    if (floorSeconds > 0.0)
     {
-        state.counters["frame_per_floor"] =
-            seconds / static_cast<double>(frames) / bareFrameSeconds;
+        state.counters["frame_per_floor"] = gameSeconds / floorSeconds;
     }
     if (log.Count(engine::Log::Warn) != 0)
     {

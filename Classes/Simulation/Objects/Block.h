@@ -90,6 +90,8 @@ public:
     void InitPhysicsProperties() override;
     void DestroyPhysics() override;
     // Lets the fish through a pegged block, which then takes an impulse that destroys it.
+    // Only ever for the fish: the contact listener does not ask blocks, toys, bowls and pick-ups
+    // about the contacts among themselves.
     bool DisableResponse(Logic::SimulationObject* other, float* impulse) override;
 
     bool IsFlammable() const override;

@@ -61,6 +61,8 @@ public:
                         const b2Vec2& worldNormal) override;
     void InitPhysicsProperties() override;
     // Lets the fish through a static toy, which the fish then collects.
+    // Only ever for the fish: the contact listener does not ask blocks, toys, bowls and pick-ups
+    // about the contacts among themselves.
     bool DisableResponse(Logic::SimulationObject* other, float* impulse) override;
 
     bool IsFlammable() const override { return true; }
