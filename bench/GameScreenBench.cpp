@@ -1,18 +1,22 @@
 // What a player feels of the game screen on its heaviest room (a tower of 300 loose blocks with
 // 20 toys on top, a firecracker, a hook, a pick-up and a bowl): loading the level in the screen,
 // and one whole frame after a shot into the tower (tick, visualizers and the render list, with
-// the null backend, so no GL), each beside a bare Box2D step of the same bodies in a world built
-// directly with Box2D from the game's bodies just after the shot. The frame's counter
-// "perBareStep" is the frame divided by that step: the figure to keep low (a frame takes 1.4
-// fixed steps on average, as the game runs its world 1.4 times faster than the clock). Levels,
-// lists and the store are written into temporary folders.
+// the null backend, so no GL). After every whole shot the same throw is played again with the
+// world stepped bare (Box2D alone on the game's own step clock, no contact listener, nothing of
+// the game around it), taking out the bodies the game took out after the same frames; the
+// frame's counter "frame_per_floor" is the game's frames over those bare ones in CPU time: what
+// the whole screen costs beyond its physics. Levels, lists and the store are written into
+// temporary folders.
 
 #include "Core/IUserDefaults.h"
 #include "GameScreen/OrvaneMain.h"
 #include "Simulation/Objects/Fish.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelManager.h"
+#include "Simulation/World/PhysicsSystem.h"
 #include "Simulation/World/Simulation.h"
+#include "Simulation/World/SimulationContacter.h"
+#include "Simulation/World/SimulationObject.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/base/Files.h"
@@ -20,18 +24,19 @@
 #include "engine/base/UserDefaults.h"
 #include "support/QuietLog.h"
 #include "support/QuietStandardOutput.h"
+#include "support/ThreadTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 using Orvane::LevelChapter;
@@ -43,9 +48,6 @@ namespace
 constexpr float FrameTime = 1.0f / 60.0f;
 // Frames of one measured shot: five seconds of play, then the level starts again.
 constexpr int ShotFrames = 300;
-
-// The bare step's mean time, for the frame's ratio.
-double bareStepSeconds = 0.0;
 
 std::string TowerLevel()
 {
@@ -155,50 +157,6 @@ public:
     OrvaneMain* screen = nullptr;
 };
 
-// The game world's bodies and fixtures made again directly in a new Box2D world: the same
-// shapes, materials, filters, places, speeds and sleep, without the game around them (joints
-// are left out).
-std::unique_ptr<b2World> BareWorld(b2World* game)
-{
-    auto world = std::make_unique<b2World>(game->GetGravity());
-    std::vector<b2Body*> bodies;
-    for (b2Body* body = game->GetBodyList(); body != nullptr; body = body->GetNext())
-    {
-        bodies.push_back(body);
-    }
-    // The game's list runs newest first; make them oldest first, as the game did.
-    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
-    {
-        const b2Body* body = *it;
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.linearVelocity = body->GetLinearVelocity();
-        definition.angularVelocity = body->GetAngularVelocity();
-        definition.linearDamping = body->GetLinearDamping();
-        definition.angularDamping = body->GetAngularDamping();
-        definition.awake = body->IsAwake();
-        definition.fixedRotation = body->IsFixedRotation();
-        definition.bullet = body->IsBullet();
-        definition.gravityScale = body->GetGravityScale();
-        b2Body* copy = world->CreateBody(&definition);
-        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
-             fixture = fixture->GetNext())
-        {
-            b2FixtureDef fixtureDefinition;
-            fixtureDefinition.shape = fixture->GetShape();
-            fixtureDefinition.density = fixture->GetDensity();
-            fixtureDefinition.friction = fixture->GetFriction();
-            fixtureDefinition.restitution = fixture->GetRestitution();
-            fixtureDefinition.isSensor = fixture->IsSensor();
-            fixtureDefinition.filter = fixture->GetFilterData();
-            copy->CreateFixture(&fixtureDefinition);
-        }
-    }
-    return world;
-}
-
 void BM_LevelLoad(benchmark::State& state)
 {
     Game game;
@@ -211,56 +169,98 @@ void BM_LevelLoad(benchmark::State& state)
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
-void BM_BareBox2DStep(benchmark::State& state)
+// The world's bodies, in its list's order.
+std::vector<b2Body*> Bodies(b2World* world)
 {
-    Game game;
-    QuietStandardOutput quiet;
-    game.StartShot();
-    std::unique_ptr<b2World> world = BareWorld(game.screen->GetSimulation()->GetWorld());
-    int frame = 0;
-    double seconds = 0.0;
-    std::int64_t steps = 0;
-    for (auto _ : state)
+    std::vector<b2Body*> bodies;
+    for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
     {
-        if (++frame % ShotFrames == 0)
-        {
-            state.PauseTiming();
-            world = BareWorld(game.screen->GetSimulation()->GetWorld());
-            state.ResumeTiming();
-        }
-        const auto begin = std::chrono::steady_clock::now();
-        world->Step(FrameTime, 10, 8);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        ++steps;
+        bodies.push_back(body);
     }
-    bareStepSeconds = steps > 0 ? seconds / static_cast<double>(steps) : 0.0;
+    return bodies;
 }
-BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+
+// For each frame of a shot, the bodies the game took out of the world in it, as places in the
+// world's body list at the moment of the throw.
+using RemovalPlan = std::vector<std::vector<std::size_t>>;
+
+// The shot's floor: the same throw, then the world stepped bare for as many frames as the plan
+// has, the objects of the bodies the game took out taken out after the same frames (an object
+// taken out already, or a body without one, is passed over). CPU seconds of its frames.
+double BareShot(Game& game, const RemovalPlan& plan)
+{
+    game.StartShot();
+    Orvane::Logic::Simulation* simulation = game.screen->GetSimulation();
+    b2World* world = simulation->GetWorld();
+    std::vector<Orvane::Logic::SimulationObject*> atThrow;
+    for (b2Body* body : Bodies(world))
+    {
+        atThrow.push_back(Orvane::Logic::SimulationObject::FromBody(body));
+    }
+    world->SetContactListener(nullptr);
+    double seconds = 0.0;
+    for (const std::vector<std::size_t>& removals : plan)
+    {
+        const double begin = ThreadSeconds();
+        simulation->GetPhysics()->update(static_cast<float>(static_cast<double>(FrameTime) * 1.4));
+        for (std::size_t i : removals)
+        {
+            simulation->RemoveObject(atThrow[i]);
+        }
+        seconds += ThreadSeconds() - begin;
+    }
+    world->SetContactListener(simulation->GetContacter());
+    return seconds;
+}
 
 void BM_GameScreenFrame(benchmark::State& state)
 {
     Game game;
     QuietStandardOutput quiet;
     game.StartShot();
+    b2World* world = game.screen->GetSimulation()->GetWorld();
+    std::vector<b2Body*> atThrow = Bodies(world);
+    std::vector<bool> gone(atThrow.size(), false);
+    RemovalPlan plan(ShotFrames);
     int frame = 0;
-    double seconds = 0.0;
-    std::int64_t frames = 0;
+    double shotSeconds = 0.0;
+    double gameSeconds = 0.0;
+    double floorSeconds = 0.0;
     for (auto _ : state)
     {
-        if (++frame % ShotFrames == 0)
-        {
-            state.PauseTiming();
-            game.StartShot();
-            state.ResumeTiming();
-        }
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ThreadSeconds();
         engine::Director::Shared().MainLoop(FrameTime);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        ++frames;
+        shotSeconds += ThreadSeconds() - begin;
+        // Which bodies of the throw this frame took out, untimed.
+        state.PauseTiming();
+        const std::vector<b2Body*> left = Bodies(world);
+        const std::unordered_set<const b2Body*> alive(left.begin(), left.end());
+        for (std::size_t i = 0; i < atThrow.size(); ++i)
+        {
+            if (!gone[i] && alive.count(atThrow[i]) == 0)
+            {
+                gone[i] = true;
+                plan[static_cast<std::size_t>(frame)].push_back(i);
+            }
+        }
+        if (++frame == ShotFrames)
+        {
+            gameSeconds += shotSeconds;
+            floorSeconds += BareShot(game, plan);
+            shotSeconds = 0.0;
+            frame = 0;
+            plan.assign(ShotFrames, {});
+            // Every load plays in a world of its own.
+            game.StartShot();
+            world = game.screen->GetSimulation()->GetWorld();
+            atThrow = Bodies(world);
+            gone.assign(atThrow.size(), false);
+        }
+        state.ResumeTiming();
     }
-    if (frames > 0 && bareStepSeconds > 0.0)
+    if (floorSeconds > 0.0)
     {
-        state.counters["perBareStep"] = seconds / static_cast<double>(frames) / bareStepSeconds;
+        state.counters["frame_per_floor"] = gameSeconds / floorSeconds;
     }
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMicrosecond);

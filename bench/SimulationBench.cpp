@@ -29,6 +29,7 @@
 #include "support/AssetFolder.h"
 #include "support/LogRecorder.h"
 #include "support/QuietStandardOutput.h"
+#include "support/ThreadTime.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -36,7 +37,6 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -667,14 +667,6 @@ b2Vec2 BarePair(const char* text)
     return pair;
 }
 
-// The CPU time of this thread: a shared, busy machine stretches wall time, not this.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The floor of a level load: the level's text parsed by TinyXML-2 with every object's place and
 // size read, then the very bodies, fixtures and joints the game's load makes, made directly
 // with Box2D; the floor of an unload: those bodies destroyed one by one.
@@ -718,8 +710,7 @@ const char* LevelFile(int towers)
 // so both meet the same machine; the ratios are "load_per_floor" and "unload_per_floor", in CPU
 // time. Neither side counts the first frame between load and unload: the game never unloads a
 // level without one, and Box2D keeps the bodies made since the last step in a list that every
-// body destroyed is looked up in. The floor keeps one world for every load, as the game screen
-// keeps its world from level to level.
+// body destroyed is looked up in. The floor keeps one world for every load, as the scene does.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
     const int towers = static_cast<int>(state.range(0));
