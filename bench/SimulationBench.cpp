@@ -765,8 +765,8 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     state.counters["bodies"] = static_cast<double>(blueprint.bodies.size());
     state.counters["load_ms"] = load / runs * 1e3;
     state.counters["unload_ms"] = unload / runs * 1e3;
-    state.counters["funload_ms"] = floorUnload / runs * 1e3;
-    state.counters["fload_ms"] = floorLoad / runs * 1e3;
+    state.counters["floor_load_ms"] = floorLoad / runs * 1e3;
+    state.counters["floor_unload_ms"] = floorUnload / runs * 1e3;
     if (floorLoad > 0.0 && floorUnload > 0.0)
     {
         state.counters["load_per_floor"] = load / floorLoad;
