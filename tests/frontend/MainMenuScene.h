@@ -8,6 +8,7 @@
 #include "Core/IUserDefaults.h"
 #include "FrontEnd/HostActivity.h"
 #include "FrontEnd/MainMenu.h"
+#include "GameScreen/OrvaneMain.h"
 #include "Presentation/Gui/DialogBox.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelManager.h"
@@ -63,6 +64,10 @@ protected:
     ~MainMenuScene() override
     {
         engine::Director::Shared().Reset();
+        // The game screen's statics for the menu outlive both: back to what a launch has, since a
+        // test may set them in the game screen's place.
+        Orvane::OrvaneMain::FinishedLastLevel = false;
+        Orvane::OrvaneMain::FinishedLastChapter = Orvane::LevelChapter::PlayRoom;
         Orvane::PlayerData::Instance()->HookToLevels(nullptr);
         Orvane::HostActivity::Install(nullptr);
         Orvane::IUserDefaults::SetInstance(nullptr);
