@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using Orvane::FirePowerUp;
 using Orvane::Rendering::FirePowerUpVisualizer;
@@ -35,6 +37,32 @@ protected:
             count += scene.SpritesOf("Powerups/Fire/fire_element" + std::to_string(frame)).size();
         }
         return count;
+    }
+
+    // One flame shows on the block and one smoke rises from it in the world's effects.
+    void ExpectOneFlameAndOneSmokeOn(const Orvane::Block* block) const
+    {
+        std::vector<engine::Sprite*> shown;
+        for (int frame = 1; frame <= 4; ++frame)
+        {
+            for (engine::Sprite* flame :
+                 scene.SpritesOf("Powerups/Fire/fire_element" + std::to_string(frame)))
+            {
+                if (flame->IsVisible())
+                {
+                    shown.push_back(flame);
+                }
+            }
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        const engine::Point view = scene.T(block->GetPosition());
+        EXPECT_NEAR(shown[0]->Position().x, view.x, 1e-3);
+        EXPECT_NEAR(shown[0]->Position().y, view.y, 1e-3);
+        ASSERT_EQ(WorldParticles().size(), 1u);
+        engine::ParticleSystemQuad* smoke = WorldParticles()[0];
+        EXPECT_TRUE(smoke->IsVisible());
+        EXPECT_FLOAT_EQ(smoke->Position().x, block->GetPosition().x);
+        EXPECT_FLOAT_EQ(smoke->Position().y, block->GetPosition().y);
     }
 };
 
@@ -229,6 +257,63 @@ TEST_F(FirePowerUpVisualizerTest, EveryBurningObjectGetsOneFlameAndOneSmokeUntil
     EXPECT_EQ(ObjectFlames(), 0u);
     EXPECT_TRUE(WorldParticles().empty());
 }
+
+// How one of two fires burning the same block leaves it while the other burns on: its
+// visualizer taken off the renderer, or the power-up deleted while drawn.
+struct FireGoes
+{
+    const char* name;
+    bool older;
+    bool deleted;
+};
+
+class TwoFiresOnOneBlockTest : public FirePowerUpVisualizerTest,
+                               public ::testing::WithParamInterface<FireGoes>
+{
+};
+
+TEST_P(TwoFiresOnOneBlockTest, TheBlockShowsOneFlameAndOneSmokeWhicheverFireBurnsIt)
+{
+    const FireGoes goes = GetParam();
+    FirePowerUp* older = Burning();
+    Orvane::Block* wood = AddBlock(b2Vec2(10.0f, 0.0f), Orvane::BlockWood);
+    older->SetObjectOnFire(wood);
+    FirePowerUp* newer = Burning();
+    newer->SetObjectOnFire(wood);
+    ASSERT_TRUE(older->IsBurning(wood) && newer->IsBurning(wood));
+    Frame(0.05f);
+    ExpectOneFlameAndOneSmokeOn(wood);
+
+    FirePowerUp* going = goes.older ? older : newer;
+    if (goes.deleted)
+    {
+        powerUps.erase(std::find_if(powerUps.begin(), powerUps.end(),
+                                    [going](const auto& p) { return p.get() == going; }));
+    }
+    else
+    {
+        renderer->RemoveRenderable(going);
+    }
+    Frame(0.05f);
+    ExpectOneFlameAndOneSmokeOn(wood);
+
+    // The flame and the smoke left go when the block burns out.
+    for (int i = 0; i < 30; ++i)
+    {
+        Frame(0.1f);
+    }
+    ASSERT_TRUE(wood->IsDead());
+    EXPECT_EQ(ObjectFlames(), 0u);
+    EXPECT_TRUE(WorldParticles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fires, TwoFiresOnOneBlockTest,
+                         ::testing::Values(FireGoes{"OlderTakenAway", true, false},
+                                           FireGoes{"NewerTakenAway", false, false},
+                                           FireGoes{"OlderDeleted", true, true},
+                                           FireGoes{"NewerDeleted", false, true}),
+                         [](const ::testing::TestParamInfo<FireGoes>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(FirePowerUpVisualizerTest, TakingTheVisualizerAwayLeavesNoEffectSpriteOrLayerBehind)
 {

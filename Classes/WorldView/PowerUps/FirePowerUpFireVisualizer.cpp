@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Orvane
 {
@@ -18,11 +19,23 @@ namespace Rendering
 
 FirePowerUpFireVisualizer::~FirePowerUpFireVisualizer()
 {
+    Leave();
     ReleaseSmoke();
 }
 
-void FirePowerUpFireVisualizer::InitVisualizer(TextureManager* textures, IFlammable* /*object*/)
+std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>>&
+FirePowerUpFireVisualizer::Holders()
 {
+    static std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>> holders;
+    return holders;
+}
+
+void FirePowerUpFireVisualizer::InitVisualizer(TextureManager* textures, IFlammable* object)
+{
+    burning = object;
+    std::vector<FirePowerUpFireVisualizer*>& holders = Holders()[burning];
+    holders.push_back(this);
+    const bool drawing = holders.size() == 1;
     atlas = textures->GetTexture("Atlas");
     if (atlas != nullptr)
     {
@@ -33,6 +46,11 @@ void FirePowerUpFireVisualizer::InitVisualizer(TextureManager* textures, IFlamma
         }
         flame = atlas->CreateSprite(frames[0], 0);
         flame->SetAnchorPoint(engine::Point(0.5f, 0.19191921f));
+        flame->SetVisible(drawing);
+    }
+    if (!drawing)
+    {
+        return;
     }
     // A description that cannot be loaded gives no smoke, nothing else.
     smoke = ParticleSystems::ColorParticleSystem::FromFile("smoke_01.plist");
@@ -51,6 +69,7 @@ void FirePowerUpFireVisualizer::DestroyVisualizer(TextureManager* /*textures*/,
         atlas->DestroySprite(flame);
     }
     flame = nullptr;
+    Leave();
     ReleaseSmoke();
 }
 
@@ -65,8 +84,23 @@ int FirePowerUpFireVisualizer::Frame(float burnProgress)
     return std::min(std::max(frame, 0), FrameCount - 1);
 }
 
+bool FirePowerUpFireVisualizer::IsDrawing() const
+{
+    const auto found = Holders().find(burning);
+    return found != Holders().end() && found->second.front() == this;
+}
+
 void FirePowerUpFireVisualizer::Visualize(IFlammable* object, Camera* camera)
 {
+    const bool drawing = IsDrawing();
+    if (flame != nullptr)
+    {
+        flame->SetVisible(drawing);
+    }
+    if (!drawing)
+    {
+        return;
+    }
     const b2Vec2 position = object->GeometricalPosition();
     const float progress = object->GetBurnProgress();
     const float k = Growth(progress);
@@ -86,6 +120,29 @@ void FirePowerUpFireVisualizer::Visualize(IFlammable* object, Camera* camera)
     const float smaller = std::min(area.x, area.y);
     flame->SetScale(smaller * 2.25f * k / frame.size.width * camera->GetZoom());
     flame->SetRotation(0.0f);
+}
+
+void FirePowerUpFireVisualizer::Leave()
+{
+    if (burning == nullptr)
+    {
+        return;
+    }
+    auto found = Holders().find(burning);
+    if (found != Holders().end())
+    {
+        std::vector<FirePowerUpFireVisualizer*>& holders = found->second;
+        if (holders.size() > 1 && holders.front() == this)
+        {
+            holders[1]->smoke = std::exchange(smoke, nullptr);
+        }
+        holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
+        if (holders.empty())
+        {
+            Holders().erase(found);
+        }
+    }
+    burning = nullptr;
 }
 
 void FirePowerUpFireVisualizer::ReleaseSmoke()

@@ -5,6 +5,8 @@
 #include "engine/Rect.h"
 
 #include <array>
+#include <map>
+#include <vector>
 
 namespace engine
 {
@@ -26,8 +28,11 @@ class Texture;
 
 // The flame on one object the fire power-up set burning: a four-frame flame standing on the
 // object, growing to full size over the first seventh of a second of burning, and a smoke
-// effect in the world particle manager that grows with it. Holds its own reference to the
-// smoke and gives it up on destruction; the object is never touched after Visualize.
+// effect in the world particle manager that grows with it. An object set burning by two fires
+// at once shows one flame and one smoke: the visualizer made first for it draws and holds the
+// smoke, the others keep their flames hidden; when it goes, the next takes over its smoke and
+// draws. The smoke's holder has its own reference and gives it up on destruction; the object
+// is never touched after Visualize.
 class FirePowerUpFireVisualizer : public Visualizer<IFlammable>
 {
 public:
@@ -49,12 +54,20 @@ public:
     ParticleSystems::ColorParticleSystem* GetSmoke() const { return smoke; }
 
 private:
+    // Whether this visualizer is the one that draws its object.
+    bool IsDrawing() const;
+    // Leaves the object's visualizers, handing the smoke to the next one if there is one.
+    void Leave();
     void ReleaseSmoke();
+
+    // The flame visualizers of every burning object, oldest first.
+    static std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>>& Holders();
 
     Texture* atlas = nullptr;
     engine::Sprite* flame = nullptr;
     std::array<engine::Rect, FrameCount> frames{};
     ParticleSystems::ColorParticleSystem* smoke = nullptr;
+    const IFlammable* burning = nullptr;
 };
 
 } // namespace Rendering
