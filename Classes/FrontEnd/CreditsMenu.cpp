@@ -5,12 +5,20 @@
 #include "Presentation/Gui/Label.h"
 #include "Presentation/Gui/OpacityButton.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 #include <cctype>
 #include <cmath>
 
 namespace Orvane
 {
+
+namespace
+{
+
+const char* const LogTag = "CreditsMenu: ";
+
+} // namespace
 
 CreditsMenu::CreditsMenu(engine::Size size)
     : Gui::Control(engine::Point(), size), font(std::make_unique<Gui::GuiFont>()), screenSize(size)
@@ -41,7 +49,13 @@ void CreditsMenu::CreateText(const std::string& file)
     const float a = screenSize.height / 768.0f;
     const float lineHeight = 70 * a;
     textLayer = new Gui::Control(this);
-    const std::vector<unsigned char> bytes = engine::Files::ReadAsset(file);
+    const std::vector<unsigned char> bytes =
+        engine::Files::ReadAsset(file, engine::Files::DataFileLimit);
+    if (bytes.empty())
+    {
+        engine::Log::Print(engine::Log::Warn, LogTag,
+                           "%s is missing, empty or too large: no credits", file.c_str());
+    }
     std::vector<std::string> lines(1);
     for (unsigned char byte : bytes)
     {

@@ -30,7 +30,8 @@ public:
 
     Events::Event<Gui::ControlEvent> BackClicked;
 
-    // Reads the asset (one credit a line; CR LF line ends are taken as LF) into labels.
+    // Reads the asset (one credit a line; CR LF line ends are taken as LF) into labels. A file
+    // that is missing or larger than a data file may be gives no labels and a warning.
     void CreateText(const std::string& file);
     // Moves the text column to p and fades or hides each line by its height on the screen.
     void MoveText(engine::Point p);

@@ -2,12 +2,15 @@
 #include "Presentation/Gui/Label.h"
 
 #include "FrontEndScene.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 using Orvane::CreditsMenu;
 
@@ -56,15 +59,45 @@ TEST_F(CreditsMenuTest, LinesBecomeLowerCaseLabelsOneStepApartWithEmptyLinesLeft
     EXPECT_FLOAT_EQ(page->GetTextHeight(), 5 * 0.8f * L);
 }
 
-TEST_F(CreditsMenuTest, MissingFileGivesAnEmptyPage)
+// A credits file the page cannot use: missing, or larger than a data file may be.
+struct UnusableCredits
+{
+    const char* name;
+    bool written;
+};
+
+class UnusableCreditsTest : public CreditsMenuTest,
+                            public ::testing::WithParamInterface<UnusableCredits>
+{
+};
+
+TEST_P(UnusableCreditsTest, GivesAnEmptyPageAndSaysSo)
 {
     engine::Files::SetAssetRoots({scene.assets.path});
+    if (GetParam().written)
+    {
+        std::string text = "game design\n";
+        text.resize(engine::Files::DataFileLimit + 1, '\n');
+        scene.assets.Write("Credits.txt", text);
+    }
+    LogRecorder log;
     page = new CreditsMenu(engine::Size(W, H));
     page->SetParent(scene.root.get());
     EXPECT_TRUE(page->GetLabels().empty());
+    const std::vector<std::string> warnings = log.Texts(engine::Log::Warn);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& text)
+                            { return text.find("Credits.txt") != std::string::npos; }))
+        << "no warning names the file";
     scene.Frames(10);
     EXPECT_TRUE(std::isfinite(page->GetOffset()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableCreditsTest,
+                         ::testing::Values(UnusableCredits{"Missing", false},
+                                           UnusableCredits{"OverTheDataFileLimit", true}),
+                         [](const ::testing::TestParamInfo<UnusableCredits>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(CreditsMenuTest, LinesFadeNearTheBottomAndTheTopAndHideBeyond)
 {
