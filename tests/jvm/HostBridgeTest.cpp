@@ -20,6 +20,8 @@ namespace
 class HostBridgeTest : public ::testing::Test
 {
 protected:
+    // Starts Java with the variant's host class; a test goes on only when this neither skipped
+    // (another variant holds this process's machine) nor failed.
     void StartJava(const std::string& variant)
     {
         std::string error;
@@ -53,6 +55,10 @@ protected:
 TEST_F(HostBridgeTest, EveryHostMethodGetsItsArguments)
 {
     StartJava("full");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     struct Case
     {
         std::function<void(HostActivity&)> request;
@@ -90,6 +96,10 @@ TEST_F(HostBridgeTest, EveryHostMethodGetsItsArguments)
 TEST_F(HostBridgeTest, TextsReachJavaAsValidText)
 {
     StartJava("full");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     // Expected: the text as Java holds it, written back as UTF-8.
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Küche", "Küche"},
@@ -114,6 +124,10 @@ TEST_F(HostBridgeTest, TextsReachJavaAsValidText)
 TEST_F(HostBridgeTest, HostMethodThatThrowsIsClearedAndTheNextCallWorks)
 {
     StartJava("full");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     LogRecorder log;
     Host().invokeEvent("throw");
     EXPECT_FALSE(java->env->ExceptionCheck());
@@ -125,6 +139,10 @@ TEST_F(HostBridgeTest, HostMethodThatThrowsIsClearedAndTheNextCallWorks)
 TEST_F(HostBridgeTest, MissingHostMethodIsLoggedAndNothingIsCalled)
 {
     StartJava("partial");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     LogRecorder log;
     Host().pocketChangeInvokeShop();
     EXPECT_FALSE(java->env->ExceptionCheck());
@@ -141,6 +159,10 @@ TEST_F(HostBridgeTest, MissingHostMethodIsLoggedAndNothingIsCalled)
 TEST_F(HostBridgeTest, ManyCallsInOneNativeFrameLeaveNoLocalReferences)
 {
     StartJava("full");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     ASSERT_EQ(java->env->PushLocalFrame(16), 0);
     for (int i = 0; i < 10000; ++i)
     {
@@ -155,6 +177,10 @@ TEST_F(HostBridgeTest, ManyCallsInOneNativeFrameLeaveNoLocalReferences)
 TEST_F(HostBridgeTest, ThreadUnknownToTheJvmIsAttachedForTheCall)
 {
     StartJava("full");
+    if (IsSkipped() || HasFatalFailure())
+    {
+        return;
+    }
     std::thread worker([this] { Host().invokeAchivement("1849"); });
     worker.join();
     EXPECT_EQ(java->TakeCalls(), std::vector<std::string>{"invokeAchivement 1849"});
