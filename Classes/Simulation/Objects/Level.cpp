@@ -337,6 +337,17 @@ std::pmr::memory_resource* LevelMemory()
     return pool;
 }
 
+// The elements whose objects the level makes in its arena.
+const char* const blockElement = "Block";
+const char* const toyElement = "Toy";
+const char* const bowlElement = "FishBowl";
+
+bool MadeInArena(const char* elementName)
+{
+    return std::strcmp(elementName, blockElement) == 0 ||
+           std::strcmp(elementName, toyElement) == 0 || std::strcmp(elementName, bowlElement) == 0;
+}
+
 // The most room an object made in the level's arena takes.
 const std::size_t largestObject = std::max({sizeof(Block), sizeof(Toy), sizeof(FishBowl)});
 
@@ -390,13 +401,16 @@ Level::Level(const std::string& fileName)
                            path.c_str(), document.ErrorStr());
     }
 
-    std::size_t elements = 1;
+    // Room for every block, toy and bowl the file names, so a file of other elements asks for
+    // none.
+    std::size_t arenaObjects = 1;
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
          node = NextNode(node))
     {
-        elements += node->ToElement() != nullptr ? 1 : 0;
+        const tinyxml2::XMLElement* element = node->ToElement();
+        arenaObjects += element != nullptr && MadeInArena(element->Name()) ? 1 : 0;
     }
-    arena = std::make_unique<std::pmr::monotonic_buffer_resource>(elements * largestObject,
+    arena = std::make_unique<std::pmr::monotonic_buffer_resource>(arenaObjects * largestObject,
                                                                   LevelMemory());
     // The echo is about as long as the file: reserved, it is not copied as it grows.
     echo.reserve(echo.size() + bytes.size() + bytes.size() / 2);
@@ -440,7 +454,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
     {
         ReadSettings(element, echo);
     }
-    else if (std::strcmp(elementName, "Block") == 0)
+    else if (std::strcmp(elementName, blockElement) == 0)
     {
         const ObjectValues values = ReadObject(element, blockKeywords, echo);
         if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
@@ -453,7 +467,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
                         static_cast<ORVBlockType>(LookUp(blockTypeNames, values.type)),
                         static_cast<ORVBlockShape>(LookUp(blockShapeNames, values.shape))));
     }
-    else if (std::strcmp(elementName, "Toy") == 0)
+    else if (std::strcmp(elementName, toyElement) == 0)
     {
         const ObjectValues values = ReadObject(element, toyKeywords, echo);
         const auto type = static_cast<ORVToyType>(LookUp(toyTypeNames, values.type));
@@ -467,7 +481,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
         toys.push_back(
             Make<Toy>(values.position, values.size, values.rotation, values.isStatic, type));
     }
-    else if (std::strcmp(elementName, "FishBowl") == 0)
+    else if (std::strcmp(elementName, bowlElement) == 0)
     {
         const ObjectValues values = ReadObject(element, bowlKeywords, echo);
         if (const char* reason = Refusal(values, false, values.size.x, values.size.y))

@@ -96,7 +96,7 @@ private:
     std::string name;
     // The blocks, toys and bowls are made in one arena that goes with the level, so a room of
     // hundreds of objects is neither allocated nor freed one object at a time. Made once the
-    // file is parsed, with room for an object per element; declared before the lists, so it
+    // file is parsed, with room for its blocks, toys and bowls; declared before the lists, so it
     // outlives them.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     std::vector<Owned<Block>> blocks;
