@@ -124,6 +124,9 @@ public:
     // The launch: the three chapters filled from their lists, the profile summing their stars.
     void Launch()
     {
+        // The profile lets go of the records a launch before this one left it following, which
+        // the new chapters replace.
+        Orvane::PlayerData::Instance()->HookToLevels(nullptr);
         Orvane::LevelManager::Instance()->AddGameChapters();
         Orvane::PlayerData::Instance()->HookToLevels(Orvane::LevelManager::Instance());
     }

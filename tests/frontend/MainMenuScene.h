@@ -49,6 +49,9 @@ protected:
         WriteChapter("Levels_Playroom.txt", "playroom", 3);
         WriteChapter("Levels_Livingroom.txt", "livingroom", 2);
         WriteChapter("Levels_Kitchen.txt", "kitchen", 2);
+        // The profile lets go of the records a launch before this one left it following, which
+        // the new chapters replace.
+        Orvane::PlayerData::Instance()->HookToLevels(nullptr);
         Orvane::LevelManager::Instance()->AddGameChapters();
         Orvane::PlayerData::Instance()->HookToLevels(Orvane::LevelManager::Instance());
 
