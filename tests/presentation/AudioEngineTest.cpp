@@ -1,6 +1,6 @@
 #include "Presentation/AudioEngine.h"
 
-#include "TestAssets.h"
+#include "support/TestAssets.h"
 #include "engine/SoundPlayer.h"
 
 #include <gtest/gtest.h>

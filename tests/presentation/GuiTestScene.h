@@ -14,7 +14,7 @@
 #include "Presentation/Texture.h"
 #include "Presentation/TextureManager.h"
 
-#include "TestAssets.h"
+#include "support/TestAssets.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/PixelImage.h"

@@ -3,7 +3,7 @@
 #include "Presentation/ColorParticleSystem.h"
 #include "Presentation/GraphicsDevice.h"
 
-#include "TestAssets.h"
+#include "support/TestAssets.h"
 #include "engine/RenderList.h"
 
 #include <gtest/gtest.h>

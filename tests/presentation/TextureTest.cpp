@@ -2,7 +2,7 @@
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/TextureManager.h"
 
-#include "TestAssets.h"
+#include "support/TestAssets.h"
 #include "engine/Director.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderList.h"

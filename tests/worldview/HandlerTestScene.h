@@ -19,7 +19,7 @@
 #include "WorldView/Handlers/DynamitePowerUpEventHandler.h"
 #include "WorldView/Handlers/WorldEventHandlers.h"
 #include "engine/ParticleSystemQuad.h"
-#include "presentation/TestAssets.h"
+#include "support/TestAssets.h"
 #include "support/LogRecorder.h"
 
 #include <cmath>

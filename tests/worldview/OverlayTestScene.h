@@ -28,7 +28,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
-#include "presentation/TestAssets.h"
+#include "support/TestAssets.h"
 
 #include <box2d/b2_math.h>
 #include <gtest/gtest.h>
