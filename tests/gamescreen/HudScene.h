@@ -1,6 +1,6 @@
 #pragma once
 
-// A running engine scene for the game screen's GUI: a render root with an "Atlas" texture whose
+// A running engine scene for the game screen's GUI (see GuiScene): an "Atlas" texture whose
 // every design is a cell of its own (so a drawn quad tells which design it shows), a monospaced
 // "Font.xml" in a temporary asset folder, and a layer that forwards touches and runs a frame
 // callback every tick. A test either shows its own GUI root (Show) or hands the callbacks to
@@ -9,32 +9,22 @@
 // The test font has a glyph for every byte 32..126, each advancing a quarter of the font size,
 // so a text of n bytes is n x size / 4 wide.
 
-#include "Presentation/GraphicsDevice.h"
-#include "Presentation/Gui/GuiRenderer.h"
-#include "Presentation/Gui/GuiSystem.h"
 #include "Presentation/ParticleManager.h"
-#include "Presentation/Texture.h"
-#include "Presentation/TextureManager.h"
 
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/PixelImage.h"
-#include "engine/RenderList.h"
-#include "engine/Scene.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/KeypadDispatcher.h"
 #include "support/AssetFolder.h"
+#include "support/gui/AtlasPicture.h"
+#include "support/gui/GuiScene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-class HudScene
+class HudScene : public GuiScene
 {
 public:
     static constexpr float Width = 1024.0f;
@@ -42,81 +32,30 @@ public:
     static constexpr int Cell = 16;
     static constexpr int AtlasSize = 512;
 
-    HudScene()
+    HudScene() : GuiScene(engine::Size(Width, Height))
     {
         WriteAtlas();
         WriteFont();
-        engine::Director& director = engine::Director::Shared();
-        director.SetFrameSize(engine::Size(Width, Height));
-        scene = engine::Scene::Create();
-        director.RunWithScene(scene);
-        device = new Orvane::Rendering::GraphicsDevice();
-        scene->AddChild(device);
-        atlas = new Orvane::Rendering::Texture(device, "Atlas.png", "Coords.xml", 0, false, true);
-        textures->AddTexture("Atlas", atlas);
-        auto* layer = new ForwardingLayer(this);
-        scene->AddChild(layer);
-        layer->Release();
+        atlas = AddAtlas(0);
         Orvane::Rendering::ParticleManager::Instance()->SetVisible(true);
     }
 
     ~HudScene()
     {
-        renderer.reset();
-        root.reset();
-        textures.reset();
-        device->Release();
-        scene->Release();
-        engine::Director::Shared().Reset();
+        Close();
         Orvane::Rendering::ParticleManager::Instance()->SetVisible(true);
     }
-
-    HudScene(const HudScene&) = delete;
-    HudScene& operator=(const HudScene&) = delete;
 
     // A GUI root of the test's own, shown and updated every frame.
     Orvane::Gui::GuiSystem* Show()
     {
-        root = std::make_unique<Orvane::Gui::GuiSystem>();
-        root->SetSize(engine::Size(Width, Height));
-        renderer = std::make_unique<Orvane::Rendering::GuiRenderer>(textures.get());
-        renderer->AddRenderable(root.get());
-        Orvane::Gui::GuiSystem* shown = root.get();
-        onFrame = [shown](float dt)
-        {
-            shown->Update(dt);
-            shown->InvokeRefresh();
-        };
-        onBegan = [shown](const engine::TouchSet& t) { shown->InputBegan(t); };
-        onEnded = [shown](const engine::TouchSet& t) { shown->InputEnded(t); };
+        auto gui = std::make_unique<Orvane::Gui::GuiSystem>();
+        gui->SetSize(engine::Size(Width, Height));
+        Orvane::Gui::GuiSystem* shown = GuiScene::Show(std::move(gui));
+        Forward(shown);
         return shown;
     }
 
-    // One frame of the director: queued input, the frame callback, drawing.
-    void Frame(float dt = 1.0f / 60.0f) { engine::Director::Shared().MainLoop(dt); }
-    void Frames(int n, float dt = 1.0f / 60.0f)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            Frame(dt);
-        }
-    }
-
-    void Press(int id, engine::Point p)
-    {
-        engine::Director::Shared().InjectTouchBegan(id, ToView(p));
-        Frame(0.0f);
-    }
-    void Release(int id, engine::Point p)
-    {
-        engine::Director::Shared().InjectTouchEnded(id, ToView(p));
-        Frame(0.0f);
-    }
-    void Tap(engine::Point p, int id = 0)
-    {
-        Press(id, p);
-        Release(id, p);
-    }
     void Key(engine::KeypadDispatcher::Key key)
     {
         engine::Director::Shared().InjectKey(key);
@@ -134,13 +73,9 @@ public:
         std::vector<Drawn> drawn;
         for (engine::Node* child : device->Children())
         {
-            for (const engine::RenderGroup* group :
-                 engine::Director::Shared().LastRenderList().GroupsFrom(child))
+            for (const engine::Quad& quad : QuadsFrom(child))
             {
-                for (const engine::Quad& quad : group->quads)
-                {
-                    drawn.push_back({DesignAt(quad), quad});
-                }
+                drawn.push_back({DesignAt(quad), quad});
             }
         }
         return drawn;
@@ -204,54 +139,9 @@ public:
     }
 
     AssetFolder assets{"orvane-hud"};
-    engine::Scene* scene = nullptr;
-    Orvane::Rendering::GraphicsDevice* device = nullptr;
-    std::unique_ptr<Orvane::Rendering::TextureManager> textures =
-        std::make_unique<Orvane::Rendering::TextureManager>();
     Orvane::Rendering::Texture* atlas = nullptr;
-    std::unique_ptr<Orvane::Gui::GuiSystem> root;
-    std::unique_ptr<Orvane::Rendering::GuiRenderer> renderer;
-    std::function<void(float)> onFrame;
-    std::function<void(const engine::TouchSet&)> onBegan;
-    std::function<void(const engine::TouchSet&)> onEnded;
 
 private:
-    class ForwardingLayer : public engine::Layer
-    {
-    public:
-        explicit ForwardingLayer(HudScene* owner) : owner(owner)
-        {
-            SetTouchEnabled(true);
-            ScheduleUpdate(
-                [this](float dt)
-                {
-                    if (this->owner->onFrame)
-                    {
-                        this->owner->onFrame(dt);
-                    }
-                });
-        }
-        void TouchesBegan(const engine::TouchSet& touches) override
-        {
-            if (owner->onBegan)
-            {
-                owner->onBegan(touches);
-            }
-        }
-        void TouchesEnded(const engine::TouchSet& touches) override
-        {
-            if (owner->onEnded)
-            {
-                owner->onEnded(touches);
-            }
-        }
-
-    private:
-        HudScene* owner = nullptr;
-    };
-
-    static engine::Point ToView(engine::Point p) { return engine::Point(p.x, Height - p.y); }
-
     // Cells of the designs fill the top half of the atlas; the glyph sheet is the bottom half.
     static constexpr int Columns = AtlasSize / Cell;
     static constexpr int SheetTop = AtlasSize / 2;
@@ -277,27 +167,17 @@ private:
 
     void WriteAtlas() const
     {
-        engine::PixelImage image;
-        image.width = AtlasSize;
-        image.height = AtlasSize;
-        image.rgba.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 255);
-        if (!image.SavePng(assets / "Atlas.png"))
+        AtlasPicture picture(AtlasSize, 0xFFFFFFFFu);
+        for (std::size_t i = 0; i < Designs().size(); ++i)
+        {
+            picture.Name(Designs()[i], static_cast<int>(i % Columns) * Cell,
+                         static_cast<int>(i / Columns) * Cell, Cell, Cell);
+        }
+        picture.Name("UI/Font", 0, SheetTop, AtlasSize, SheetTop);
+        if (!picture.Write(assets))
         {
             ADD_FAILURE() << "the test atlas could not be written";
         }
-        std::ostringstream xml;
-        xml << "<TextureAtlas>\n";
-        for (std::size_t i = 0; i < Designs().size(); ++i)
-        {
-            const int x = static_cast<int>(i % Columns) * Cell;
-            const int y = static_cast<int>(i / Columns) * Cell;
-            xml << "  <Image name=\"" << Designs()[i] << "\" position=\"" << x << "," << y
-                << "\" size=\"" << Cell << "," << Cell << "\"/>\n";
-        }
-        xml << "  <Image name=\"UI/Font\" position=\"0," << SheetTop << "\" size=\"" << AtlasSize
-            << "," << SheetTop << "\"/>\n";
-        xml << "</TextureAtlas>\n";
-        assets.Write("Coords.xml", xml.str());
     }
 
     // Glyphs 10 x 20 pixels in rows of 50, line height 40: each advances a quarter of the size.
