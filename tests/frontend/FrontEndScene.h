@@ -1,9 +1,9 @@
 #pragma once
 
-// A running engine scene wired as the front end wires its own: a render root with the game's
+// A running engine scene wired as the front end wires its own (see GuiScene): the game's
 // generated menu atlas under "Atlas", a GUI root shown through a GUI renderer whose first child
-// stands for the wallpaper strip at (-W, 0), and a layer that forwards began and ended touches
-// to the root and runs its update and refresh every frame. The window is 1280 x 720, so the
+// stands for the wallpaper strip at (-W, 0), and a layer that forwards touches to the root and
+// runs its update and refresh every frame. The window is 1280 x 720, so the
 // width scale (1.25) and the height scale (0.9375) differ.
 //
 // Progress is real: level lists and level files in a fresh asset folder searched before the
@@ -12,24 +12,16 @@
 // launch does. Touches are given in GUI coordinates (origin bottom-left).
 
 #include "Core/IUserDefaults.h"
-#include "Presentation/GraphicsDevice.h"
 #include "Presentation/Gui/Control.h"
-#include "Presentation/Gui/GuiRenderer.h"
-#include "Presentation/Gui/GuiSystem.h"
-#include "Presentation/Texture.h"
-#include "Presentation/TextureManager.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/Progress/PlayerData.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/RenderList.h"
-#include "engine/Scene.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
 #include "support/TempFolder.h"
+#include "support/gui/GuiScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +29,7 @@
 #include <string>
 #include <vector>
 
-class FrontEndScene
+class FrontEndScene : public GuiScene
 {
 public:
     static constexpr float Width = 1280.0f;
@@ -45,7 +37,7 @@ public:
     static constexpr float S = Width / 1024.0f;
     static constexpr float SH = Height / 768.0f;
 
-    FrontEndScene()
+    FrontEndScene() : GuiScene(engine::Size(Width, Height))
     {
         engine::Log::SetDebugEnabled(false);
         engine::Files::SetAssetRoots({});
@@ -56,41 +48,23 @@ public:
         progress = std::make_unique<Orvane::EngineUserDefaults>(*store);
         Orvane::IUserDefaults::SetInstance(progress.get());
 
-        engine::Director& director = engine::Director::Shared();
-        director.SetFrameSize(engine::Size(Width, Height));
-        scene = engine::Scene::Create();
-        director.RunWithScene(scene);
-        device = new Orvane::Rendering::GraphicsDevice();
-        scene->AddChild(device);
         textures->AddTexture("Atlas", Orvane::Rendering::Texture::CreateAtlas(
                                           device, "MenuAtlas1.png", "MenuAtlas1_1024.png",
                                           "MenuTextureCoords.xml", 0, false, true));
-        root = std::make_unique<Orvane::Gui::GuiSystem>();
-        strip = new Orvane::Gui::Control(root.get(), engine::Point(-Width, 0), engine::Size());
-        renderer = std::make_unique<Orvane::Rendering::GuiRenderer>(textures.get());
-        renderer->AddRenderable(root.get());
-        auto* layer = new ForwardingLayer(root.get());
-        scene->AddChild(layer);
-        layer->Release();
+        auto gui = std::make_unique<Orvane::Gui::GuiSystem>();
+        strip = new Orvane::Gui::Control(gui.get(), engine::Point(-Width, 0), engine::Size());
+        Forward(Show(std::move(gui)));
     }
 
     ~FrontEndScene()
     {
-        renderer.reset();
-        root.reset();
-        textures.reset();
-        device->Release();
-        scene->Release();
-        engine::Director::Shared().Reset();
+        Close();
         Orvane::PlayerData::Instance()->HookToLevels(nullptr);
         Orvane::PlayerData::Instance()->SetTotalStars(0);
         Orvane::IUserDefaults::SetInstance(nullptr);
         engine::Files::SetAssetRoots({});
         engine::Log::SetDebugEnabled(debugLog);
     }
-
-    FrontEndScene(const FrontEndScene&) = delete;
-    FrontEndScene& operator=(const FrontEndScene&) = delete;
 
     // Writes a chapter's level list with `count` level files named <stem>0.xml, <stem>1.xml...
     void WriteChapter(const std::string& list, const std::string& stem, int count) const
@@ -136,36 +110,6 @@ public:
         return Orvane::LevelManager::Instance()->GetChapter(name);
     }
 
-    // One frame of the director: queued input, the GUI's update and refresh, drawing.
-    void Frame(float dt = 1.0f / 60.0f) { engine::Director::Shared().MainLoop(dt); }
-
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            Frame();
-        }
-    }
-
-    void Press(int id, engine::Point p)
-    {
-        engine::Director::Shared().InjectTouchBegan(id, ToView(p));
-        Frame(0.0f);
-    }
-    void Move(int id, engine::Point p)
-    {
-        engine::Director::Shared().InjectTouchMoved(id, ToView(p));
-    }
-    void Release(int id, engine::Point p)
-    {
-        engine::Director::Shared().InjectTouchEnded(id, ToView(p));
-        Frame(0.0f);
-    }
-    void Tap(engine::Point p, int id = 0)
-    {
-        Press(id, p);
-        Release(id, p);
-    }
     // A slow drag: the finger moves, is held for half a second, then lifts where it is.
     void Drag(engine::Point from, engine::Point to)
     {
@@ -231,34 +175,5 @@ public:
     TempFolder data;
     std::unique_ptr<engine::UserDefaults> store;
     std::unique_ptr<Orvane::EngineUserDefaults> progress;
-    engine::Scene* scene = nullptr;
-    Orvane::Rendering::GraphicsDevice* device = nullptr;
-    std::unique_ptr<Orvane::Rendering::TextureManager> textures =
-        std::make_unique<Orvane::Rendering::TextureManager>();
-    std::unique_ptr<Orvane::Gui::GuiSystem> root;
     Orvane::Gui::Control* strip = nullptr;
-    std::unique_ptr<Orvane::Rendering::GuiRenderer> renderer;
-
-private:
-    class ForwardingLayer : public engine::Layer
-    {
-    public:
-        explicit ForwardingLayer(Orvane::Gui::GuiSystem* root) : root(root)
-        {
-            SetTouchEnabled(true);
-            ScheduleUpdate(
-                [this](float dt)
-                {
-                    this->root->Update(dt);
-                    this->root->InvokeRefresh();
-                });
-        }
-        void TouchesBegan(const engine::TouchSet& touches) override { root->InputBegan(touches); }
-        void TouchesEnded(const engine::TouchSet& touches) override { root->InputEnded(touches); }
-
-    private:
-        Orvane::Gui::GuiSystem* root = nullptr;
-    };
-
-    static engine::Point ToView(engine::Point p) { return engine::Point(p.x, Height - p.y); }
 };
