@@ -1,34 +1,26 @@
 #pragma once
 
-// A running engine scene set up as the game screen sets up its world drawing: a render root
-// with an "Atlas" texture at z 1 whose every rectangle is one solid colour, the world particle
-// manager at z 10 directed by a camera, a GUI root with an in-game text layer shown through a
+// A running engine scene (see GuiScene) set up as the game screen sets up its world drawing: a
+// render root with an "Atlas" texture at z 1 whose every rectangle is one solid colour, the world
+// particle manager at z 10 directed by a camera, a GUI root with an in-game text layer shown by a
 // GUI renderer, the "Font.xml" font (glyphs for the digits), the particle descriptions the
 // visualizers use, and the screen statics of the visualizers. The camera shows world units at
 // the given zoom from the given bottom-left position.
 
 #include "Presentation/Camera.h"
-#include "Presentation/GraphicsDevice.h"
 #include "Presentation/Gui/Control.h"
 #include "Presentation/Gui/GuiFont.h"
-#include "Presentation/Gui/GuiRenderer.h"
-#include "Presentation/Gui/GuiSystem.h"
 #include "Presentation/ParticleManager.h"
-#include "Presentation/Texture.h"
-#include "Presentation/TextureManager.h"
 #include "WorldView/Interface/InterfaceVisualizer.h"
 #include "WorldView/Interface/PointVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
 #include "WorldView/Objects/PowerUpBlockTailVisualizer.h"
 #include "WorldView/Tutorial/HelpArrowVisualizer.h"
 
-#include "engine/Director.h"
-#include "engine/PixelImage.h"
-#include "engine/RenderList.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
 #include "support/TestAssets.h"
+#include "support/gui/AtlasPicture.h"
+#include "support/gui/GuiScene.h"
 
 #include <box2d/b2_math.h>
 #include <gtest/gtest.h>
@@ -39,7 +31,7 @@
 #include <string>
 #include <vector>
 
-class OverlayTestScene
+class OverlayTestScene : public GuiScene
 {
 public:
     struct Image
@@ -51,19 +43,13 @@ public:
 
     OverlayTestScene(float width = 1024.0f, float height = 768.0f, float zoom = 30.0f,
                      b2Vec2 cameraPosition = b2Vec2(0.0f, 0.0f))
-        : width(width), height(height), camera(engine::Point(width, height))
+        : GuiScene(engine::Size(width, height)), width(width), height(height),
+          camera(engine::Point(width, height))
     {
         WriteAtlas();
         WriteFont();
         WriteParticles();
-        engine::Director& director = engine::Director::Shared();
-        director.SetFrameSize(engine::Size(width, height));
-        scene = engine::Scene::Create();
-        director.RunWithScene(scene);
-        device = new Orvane::Rendering::GraphicsDevice();
-        scene->AddChild(device);
-        atlas = new Orvane::Rendering::Texture(device, "Atlas.png", "Coords.xml", 1, false, true);
-        textures->AddTexture("Atlas", atlas);
+        atlas = AddAtlas(1);
         device->AddChild(Orvane::Rendering::ParticleManager::Instance(), 10);
 
         camera.SetZoomLimits(1.0f, 1000.0f);
@@ -71,10 +57,9 @@ public:
         camera.SetPosition(engine::Point(cameraPosition.x, cameraPosition.y));
         camera.ResetSmoothness();
 
-        root = std::make_unique<Orvane::Gui::GuiSystem>();
-        textLayer = new Orvane::Gui::Control(root.get());
-        guiRenderer = std::make_unique<Orvane::Rendering::GuiRenderer>(textures.get());
-        guiRenderer->AddRenderable(root.get());
+        auto gui = std::make_unique<Orvane::Gui::GuiSystem>();
+        textLayer = new Orvane::Gui::Control(gui.get());
+        Show(std::move(gui));
         font.loadFromXML("Font.xml");
 
         const engine::Size screen(width, height);
@@ -93,19 +78,13 @@ public:
         Orvane::Rendering::PointVisualizer::TextParent = nullptr;
         Orvane::Rendering::PointVisualizer::TextFont = nullptr;
         Orvane::Rendering::HelpArrowVisualizer::TextParent = nullptr;
-        guiRenderer.reset();
+        renderer.reset();
         root.reset();
         Orvane::Rendering::ParticleManager* world = Orvane::Rendering::ParticleManager::Instance();
         world->Render(nullptr);
         device->RemoveChild(world, true);
-        textures.reset();
-        device->Release();
-        scene->Release();
-        engine::Director::Shared().Reset();
+        Close();
     }
-
-    OverlayTestScene(const OverlayTestScene&) = delete;
-    OverlayTestScene& operator=(const OverlayTestScene&) = delete;
 
     // One frame of the director: the GUI's update and refresh, the world particles through the
     // camera, then the drawing into the render list.
@@ -132,17 +111,7 @@ public:
     uint32_t ColorOf(const std::string& name) const { return colors.at(name); }
 
     // The atlas's normal batch.
-    engine::SpriteBatchNode* Batch() const
-    {
-        for (engine::Node* child : device->Children())
-        {
-            if (child->ZOrder() == 1)
-            {
-                return static_cast<engine::SpriteBatchNode*>(child);
-            }
-        }
-        return nullptr;
-    }
+    engine::SpriteBatchNode* Batch() const { return BatchAt(1); }
     // The sprites of the normal batch, in drawing order, leaving out the glyphs of labels.
     std::vector<engine::Sprite*> Sprites() const
     {
@@ -191,16 +160,7 @@ public:
         return visible.size() == 1 ? visible[0] : nullptr;
     }
     // The quads the normal batch drew in the last frame, in drawing order.
-    std::vector<engine::Quad> DrawnQuads() const
-    {
-        std::vector<engine::Quad> quads;
-        for (const engine::RenderGroup* group :
-             engine::Director::Shared().LastRenderList().GroupsFrom(Batch()))
-        {
-            quads.insert(quads.end(), group->quads.begin(), group->quads.end());
-        }
-        return quads;
-    }
+    std::vector<engine::Quad> DrawnQuads() const { return QuadsFrom(Batch()); }
     // The atlas image's side in pixels.
     static constexpr float AtlasSide = 512.0f;
 
@@ -217,15 +177,9 @@ public:
     const float width;
     const float height;
     TestAssets assets;
-    engine::Scene* scene = nullptr;
-    Orvane::Rendering::GraphicsDevice* device = nullptr;
-    std::unique_ptr<Orvane::Rendering::TextureManager> textures =
-        std::make_unique<Orvane::Rendering::TextureManager>();
     Orvane::Rendering::Texture* atlas = nullptr;
     Orvane::Rendering::Camera camera;
-    std::unique_ptr<Orvane::Gui::GuiSystem> root;
     Orvane::Gui::Control* textLayer = nullptr;
-    std::unique_ptr<Orvane::Rendering::GuiRenderer> guiRenderer;
     Orvane::Gui::GuiFont font;
 
 private:
@@ -284,11 +238,7 @@ private:
     void WriteAtlas()
     {
         constexpr int Side = static_cast<int>(AtlasSide);
-        engine::PixelImage image;
-        image.width = Side;
-        image.height = Side;
-        image.rgba.assign(Side * Side * 4, 0);
-        std::string coords = "<TextureAtlas>\n";
+        AtlasPicture picture(Side, 0x00000000u);
         int x = 0;
         int y = 0;
         int rowHeight = 0;
@@ -314,26 +264,12 @@ private:
                                             (static_cast<uint32_t>((index * 31 + 160) % 256) << 8) |
                                             0xFFu;
             colors[entry.name] = rgba;
-            for (int py = y; py < y + entry.height; ++py)
-            {
-                for (int px = x; px < x + entry.width; ++px)
-                {
-                    uint8_t* pixel = &image.rgba[(static_cast<std::size_t>(py) * Side + px) * 4];
-                    pixel[0] = static_cast<uint8_t>(rgba >> 24);
-                    pixel[1] = static_cast<uint8_t>(rgba >> 16);
-                    pixel[2] = static_cast<uint8_t>(rgba >> 8);
-                    pixel[3] = static_cast<uint8_t>(rgba);
-                }
-            }
-            coords += "  <Image name=\"" + entry.name + "\" position=\"" + std::to_string(x) + "," +
-                      std::to_string(y) + "\" size=\"" + std::to_string(entry.width) + "," +
-                      std::to_string(entry.height) + "\"/>\n";
+            picture.Fill(x, y, entry.width, entry.height, rgba);
+            picture.Name(entry.name, x, y, entry.width, entry.height);
             x += entry.width;
             rowHeight = std::max(rowHeight, entry.height);
         }
-        coords += "</TextureAtlas>\n";
-        EXPECT_TRUE(image.SavePng(assets.Path("Atlas.png")));
-        assets.WriteText("Coords.xml", coords);
+        EXPECT_TRUE(picture.Write(assets));
     }
 
     // Digits 8 x 16 pixels side by side on the glyph sheet.
