@@ -24,6 +24,7 @@
 #include "Simulation/World/Simulation.h"
 #include "WorldView/Objects/BlockVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
+#include "WorldView/Room/WorldTextures.h"
 #include "engine/Director.h"
 #include "engine/RenderList.h"
 #include "engine/Scene.h"
@@ -31,7 +32,6 @@
 #include "engine/Texture2D.h"
 #include "engine/base/Files.h"
 #include "support/TempFolder.h"
-#include "worldview/WorldViewTextures.h"
 
 #include <gtest/gtest.h>
 
@@ -303,7 +303,8 @@ private:
     // The game screen's textures for the chapter, and the atlas's rectangles by name.
     void RegisterTextures()
     {
-        WorldViewTextures::Register(*textures, device, chapter);
+        Orvane::Rendering::WorldTextures::Register(
+            *textures, device, static_cast<Orvane::LevelChapter::ChapterName>(chapter));
         const std::vector<unsigned char> description =
             engine::Files::ReadAsset("TextureCoords.xml");
         atlasRegions =
