@@ -1,7 +1,7 @@
 #include "Presentation/AudioEngine.h"
 
-#include "support/TestAssets.h"
 #include "engine/SoundPlayer.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 

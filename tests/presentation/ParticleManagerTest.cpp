@@ -3,8 +3,8 @@
 #include "Presentation/ColorParticleSystem.h"
 #include "Presentation/GraphicsDevice.h"
 
-#include "support/TestAssets.h"
 #include "engine/RenderList.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 

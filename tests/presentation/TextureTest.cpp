@@ -2,7 +2,6 @@
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/TextureManager.h"
 
-#include "support/TestAssets.h"
 #include "engine/Director.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderList.h"
@@ -15,6 +14,7 @@
 #include "engine/backend/Window.h"
 #include "engine/base/Log.h"
 #include "support/LogRecorder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "WorldView/Handlers/DynamitePowerUpEventHandler.h"
 #include "WorldView/Handlers/WorldEventHandlers.h"
 #include "engine/ParticleSystemQuad.h"
-#include "support/TestAssets.h"
 #include "support/LogRecorder.h"
+#include "support/TestAssets.h"
 
 #include <cmath>
 #include <cstdlib>
