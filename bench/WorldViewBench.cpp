@@ -22,13 +22,13 @@
 #include "WorldView/Objects/ItemVisualizer.h"
 #include "WorldView/Objects/ToyVisualizer.h"
 #include "WorldView/Room/BackgroundVisualizer.h"
+#include "WorldView/Room/WorldTextures.h"
 #include "engine/Director.h"
 #include "engine/RenderList.h"
 #include "engine/Scene.h"
 #include "engine/base/Files.h"
 #include "support/QuietLog.h"
 #include "support/TempFolder.h"
-#include "worldview/WorldViewTextures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,7 +108,8 @@ public:
         device = new Rendering::GraphicsDevice();
         scene->AddChild(device);
         scene->AddChild(Rendering::ParticleManager::Instance(), 2);
-        WorldViewTextures::Register(*textures, device, 1);
+        Orvane::Rendering::WorldTextures::Register(*textures, device,
+                                                   Orvane::LevelChapter::LivingRoom);
         Rendering::BackgroundVisualizer::ScreenSize = engine::Size(Width, Height);
 
         Item::InstallMaker();
