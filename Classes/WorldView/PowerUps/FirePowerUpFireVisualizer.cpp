@@ -23,19 +23,17 @@ FirePowerUpFireVisualizer::~FirePowerUpFireVisualizer()
     ReleaseSmoke();
 }
 
-std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>>&
-FirePowerUpFireVisualizer::Holders()
+DrawingTurns<IFlammable, FirePowerUpFireVisualizer>& FirePowerUpFireVisualizer::Turns()
 {
-    static std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>> holders;
-    return holders;
+    static DrawingTurns<IFlammable, FirePowerUpFireVisualizer> turns;
+    return turns;
 }
 
 void FirePowerUpFireVisualizer::InitVisualizer(TextureManager* textures, IFlammable* object)
 {
     burning = object;
-    std::vector<FirePowerUpFireVisualizer*>& holders = Holders()[burning];
-    holders.push_back(this);
-    const bool drawing = holders.size() == 1;
+    Turns().Join(burning, this);
+    const bool drawing = Turns().IsDrawing(burning, this);
     atlas = textures->GetTexture("Atlas");
     if (atlas != nullptr)
     {
@@ -84,15 +82,9 @@ int FirePowerUpFireVisualizer::Frame(float burnProgress)
     return std::min(std::max(frame, 0), FrameCount - 1);
 }
 
-bool FirePowerUpFireVisualizer::IsDrawing() const
-{
-    const auto found = Holders().find(burning);
-    return found != Holders().end() && found->second.front() == this;
-}
-
 void FirePowerUpFireVisualizer::Visualize(IFlammable* object, Camera* camera)
 {
-    const bool drawing = IsDrawing();
+    const bool drawing = Turns().IsDrawing(burning, this);
     if (flame != nullptr)
     {
         flame->SetVisible(drawing);
@@ -128,19 +120,9 @@ void FirePowerUpFireVisualizer::Leave()
     {
         return;
     }
-    auto found = Holders().find(burning);
-    if (found != Holders().end())
+    if (FirePowerUpFireVisualizer* next = Turns().Leave(burning, this))
     {
-        std::vector<FirePowerUpFireVisualizer*>& holders = found->second;
-        if (holders.size() > 1 && holders.front() == this)
-        {
-            holders[1]->smoke = std::exchange(smoke, nullptr);
-        }
-        holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
-        if (holders.empty())
-        {
-            Holders().erase(found);
-        }
+        next->smoke = std::exchange(smoke, nullptr);
     }
     burning = nullptr;
 }

@@ -2,11 +2,10 @@
 
 #include "Presentation/Visualizer.h"
 #include "Simulation/World/IFlammable.h"
+#include "WorldView/PowerUps/DrawingTurns.h"
 #include "engine/Rect.h"
 
 #include <array>
-#include <map>
-#include <vector>
 
 namespace engine
 {
@@ -54,14 +53,12 @@ public:
     ParticleSystems::ColorParticleSystem* GetSmoke() const { return smoke; }
 
 private:
-    // Whether this visualizer is the one that draws its object.
-    bool IsDrawing() const;
     // Leaves the object's visualizers, handing the smoke to the next one if there is one.
     void Leave();
     void ReleaseSmoke();
 
-    // The flame visualizers of every burning object, oldest first.
-    static std::map<const IFlammable*, std::vector<FirePowerUpFireVisualizer*>>& Holders();
+    // Which flame visualizer of a burning object draws it.
+    static DrawingTurns<IFlammable, FirePowerUpFireVisualizer>& Turns();
 
     Texture* atlas = nullptr;
     engine::Sprite* flame = nullptr;

@@ -17,11 +17,10 @@ IcePowerUpIceVisualizer::~IcePowerUpIceVisualizer()
     Leave();
 }
 
-std::map<const IFreezable*, std::vector<IcePowerUpIceVisualizer*>>&
-IcePowerUpIceVisualizer::Holders()
+DrawingTurns<IFreezable, IcePowerUpIceVisualizer>& IcePowerUpIceVisualizer::Turns()
 {
-    static std::map<const IFreezable*, std::vector<IcePowerUpIceVisualizer*>> holders;
-    return holders;
+    static DrawingTurns<IFreezable, IcePowerUpIceVisualizer> turns;
+    return turns;
 }
 
 void IcePowerUpIceVisualizer::InitVisualizer(TextureManager* textures, IFreezable* object)
@@ -33,7 +32,7 @@ void IcePowerUpIceVisualizer::InitVisualizer(TextureManager* textures, IFreezabl
         frost = atlas->CreateSprite(image, 0);
     }
     frozen = object;
-    Holders()[frozen].push_back(this);
+    Turns().Join(frozen, this);
 }
 
 void IcePowerUpIceVisualizer::DestroyVisualizer(TextureManager* /*textures*/,
@@ -58,9 +57,7 @@ void IcePowerUpIceVisualizer::Visualize(IFreezable* object, Camera* camera)
     {
         return;
     }
-    const auto found = Holders().find(object);
-    const bool drawing =
-        found != Holders().end() && !found->second.empty() && found->second.front() == this;
+    const bool drawing = Turns().IsDrawing(object, this);
     frost->SetVisible(drawing);
     if (!drawing)
     {
@@ -83,16 +80,7 @@ void IcePowerUpIceVisualizer::Leave()
     {
         return;
     }
-    auto found = Holders().find(frozen);
-    if (found != Holders().end())
-    {
-        std::vector<IcePowerUpIceVisualizer*>& holders = found->second;
-        holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
-        if (holders.empty())
-        {
-            Holders().erase(found);
-        }
-    }
+    Turns().Leave(frozen, this);
     frozen = nullptr;
 }
 

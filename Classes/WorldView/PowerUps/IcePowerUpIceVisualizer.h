@@ -2,10 +2,8 @@
 
 #include "Presentation/Visualizer.h"
 #include "Simulation/World/IFreezable.h"
+#include "WorldView/PowerUps/DrawingTurns.h"
 #include "engine/Rect.h"
-
-#include <map>
-#include <vector>
 
 namespace engine
 {
@@ -41,8 +39,8 @@ public:
 private:
     void Leave();
 
-    // The frost visualizers of every frozen object, oldest first.
-    static std::map<const IFreezable*, std::vector<IcePowerUpIceVisualizer*>>& Holders();
+    // Which frost visualizer of a frozen object draws it.
+    static DrawingTurns<IFreezable, IcePowerUpIceVisualizer>& Turns();
 
     Texture* atlas = nullptr;
     engine::Sprite* frost = nullptr;
