@@ -597,7 +597,6 @@ WorldBlueprint CaptureBlueprint(b2World* world, const std::vector<const b2Body*>
     { return static_cast<std::size_t>(std::find(made.begin(), made.end(), body) - made.begin()); };
     for (b2Joint* joint = world->GetJointList(); joint != nullptr; joint = joint->GetNext())
     {
-        const auto* revolute = static_cast<const b2RevoluteJoint*>(joint);
         WorldBlueprint::Joint copy;
         copy.bodyA = indexOf(joint->GetBodyA());
         copy.bodyB = indexOf(joint->GetBodyB());
@@ -606,6 +605,7 @@ WorldBlueprint CaptureBlueprint(b2World* world, const std::vector<const b2Body*>
         {
             continue;
         }
+        const auto* revolute = static_cast<const b2RevoluteJoint*>(joint);
         copy.definition.localAnchorA = revolute->GetLocalAnchorA();
         copy.definition.localAnchorB = revolute->GetLocalAnchorB();
         copy.definition.referenceAngle = revolute->GetReferenceAngle();
