@@ -149,7 +149,9 @@ std::vector<unsigned char> Files::Read(const std::string& fullPath, size_t limit
         Log::Print(Log::Debug, tag, "cannot open: %s", fullPath.c_str());
         return data;
     }
-    // The file may have grown since its size was taken: the limit holds for what is read.
+    // Room for the whole file at once; it may have grown since its size was taken, so the
+    // limit holds for what is read.
+    data.reserve(static_cast<size_t>(size));
     unsigned char buffer[65536];
     size_t count = 0;
     bool tooLarge = false;

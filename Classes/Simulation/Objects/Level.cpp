@@ -193,7 +193,7 @@ b2Vec2 ReadPair(const char* text)
 }
 
 // Adds an attribute as the reader echoes it: "name: value=[value]" on a line of its own.
-void Echo(std::string* echo, std::string_view name, std::string_view value)
+void Echo(std::pmr::string* echo, std::string_view name, std::string_view value)
 {
     constexpr std::string_view between = ": value=[";
     constexpr std::string_view end = "]\n";
@@ -233,7 +233,7 @@ struct ObjectValues
 
 template <size_t N>
 ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry (&keywords)[N],
-                        std::string* echo)
+                        std::pmr::string* echo)
 {
     ObjectValues values;
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
@@ -325,11 +325,11 @@ const float hookLinkWidth = 0.375f;
 // The most links the ropes of one level hang in together.
 const double mostRopeLinks = 2000.0;
 
-// Where the arenas of all levels take their memory from: it keeps what a level gave back for
-// the next one, as Box2D keeps its blocks, so a new level neither maps fresh memory nor faults
-// it in again. Arenas of up to 4 MB (some ten thousand objects) are kept; larger ones come
-// and go from the heap. Shared by every level of the process, hence the synchronised kind;
-// never destroyed, so a level deleted late at exit still finds it.
+// Where the arenas and echoes of all levels take their memory from: it keeps what a level gave
+// back for the next one, as Box2D keeps its blocks, so a new level neither maps fresh memory
+// nor faults it in again. Pieces of up to 4 MB (some ten thousand objects) are kept; larger
+// ones come and go from the heap. Shared by every level of the process, hence the synchronised
+// kind; never destroyed, so a level deleted late at exit still finds it.
 std::pmr::memory_resource* LevelMemory()
 {
     static auto* const pool =
@@ -342,14 +342,9 @@ const char* const blockElement = "Block";
 const char* const toyElement = "Toy";
 const char* const bowlElement = "FishBowl";
 
-bool MadeInArena(const char* elementName)
-{
-    return std::strcmp(elementName, blockElement) == 0 ||
-           std::strcmp(elementName, toyElement) == 0 || std::strcmp(elementName, bowlElement) == 0;
-}
-
 // The most room an object made in the level's arena takes.
-const std::size_t largestObject = std::max({sizeof(Block), sizeof(Toy), sizeof(FishBowl)});
+const std::size_t largestObject =
+    std::max({sizeof(Block), sizeof(Toy), sizeof(FishBowl), sizeof(LevelCeiling)});
 
 // The pre-order successor of node within the document: its first child, else the next
 // sibling of the nearest node on the way up that has one.
@@ -368,72 +363,109 @@ const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
 
 } // namespace
 
-Level::Level(const std::string& fileName)
+// The level file read and parsed, and how many blocks, toys and bowls it names: the level's
+// arena and lists are made to that measure before the first object.
+struct Level::Source
 {
-    const std::string path = engine::Files::FullPath(fileName);
+    std::string path;
+    // Null when the file could not be read.
+    std::unique_ptr<tinyxml2::XMLDocument> document;
+    bool parsed = false;
     // The path and then every attribute read go to standard output in one write.
-    std::string echo = path + "\n";
+    std::pmr::string echo{LevelMemory()};
+    std::size_t blocks = 0;
+    std::size_t toys = 0;
+    std::size_t bowls = 0;
+};
+
+Level::Source Level::Read(const std::string& fileName)
+{
+    Source source;
+    source.path = engine::Files::FullPath(fileName);
+    source.echo.append(source.path).push_back('\n');
     engine::Log::Print(engine::Log::Debug, logTag, "Starting loading of Level xml file: %s",
-                       path.c_str());
+                       source.path.c_str());
 
     const std::vector<unsigned char> bytes =
-        engine::Files::Read(path, engine::Files::DataFileLimit);
+        engine::Files::Read(source.path, engine::Files::DataFileLimit);
     if (bytes.empty())
     {
-        std::fwrite(echo.data(), 1, echo.size(), stdout);
-        engine::Log::Print(engine::Log::Debug, logTag, "Level FAILED TO LOAD : %s", path.c_str());
-        return;
+        std::fwrite(source.echo.data(), 1, source.echo.size(), stdout);
+        engine::Log::Print(engine::Log::Debug, logTag, "Level FAILED TO LOAD : %s",
+                           source.path.c_str());
+        return source;
     }
 
     engine::Log::Print(engine::Log::Debug, logTag, "Level exists, trying to parse : %s",
-                       path.c_str());
-    tinyxml2::XMLDocument document;
-    document.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const bool parsed = !document.Error();
-    if (parsed)
+                       source.path.c_str());
+    source.document = std::make_unique<tinyxml2::XMLDocument>();
+    source.document->Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    source.parsed = !source.document->Error();
+    if (source.parsed)
     {
         engine::Log::Print(engine::Log::Debug, logTag, "Level was succesfully parsed : %s",
-                           path.c_str());
+                           source.path.c_str());
     }
     else
     {
         engine::Log::Print(engine::Log::Error, logTag, "Level could not be parsed : %s (%s)",
-                           path.c_str(), document.ErrorStr());
+                           source.path.c_str(), source.document->ErrorStr());
     }
 
-    // Room for every block, toy and bowl the file names, so a file of other elements asks for
-    // none.
-    std::size_t arenaObjects = 1;
-    for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
+    for (const tinyxml2::XMLNode* node = source.document->FirstChild(); node != nullptr;
          node = NextNode(node))
     {
-        const tinyxml2::XMLElement* element = node->ToElement();
-        arenaObjects += element != nullptr && MadeInArena(element->Name()) ? 1 : 0;
-    }
-    arena = std::make_unique<std::pmr::monotonic_buffer_resource>(arenaObjects * largestObject,
-                                                                  LevelMemory());
-    // The echo is about as long as the file: reserved, it is not copied as it grows.
-    echo.reserve(echo.size() + bytes.size() + bytes.size() / 2);
-    for (const tinyxml2::XMLNode* node = document.FirstChild(); node != nullptr;
-         node = NextNode(node))
-    {
-        const tinyxml2::XMLElement* element = node->ToElement();
-        if (element != nullptr)
+        if (const tinyxml2::XMLElement* element = node->ToElement())
         {
-            ReadElement(element, &echo);
+            const char* elementName = element->Name();
+            source.blocks += std::strcmp(elementName, blockElement) == 0 ? 1 : 0;
+            source.toys += std::strcmp(elementName, toyElement) == 0 ? 1 : 0;
+            source.bowls += std::strcmp(elementName, bowlElement) == 0 ? 1 : 0;
         }
     }
-    std::fwrite(echo.data(), 1, echo.size(), stdout);
+    // The echo is about as long as the file: reserved, it is not copied as it grows.
+    source.echo.reserve(source.echo.size() + bytes.size() + bytes.size() / 2);
+    return source;
+}
+
+Level::Level(const std::string& fileName) : Level(Read(fileName)) {}
+
+// Room in one piece for the objects, the ceiling and the three lists, so that nothing the level
+// keeps lies on the heap above what reading the file took and gave back: freeing the level
+// then leaves that heap as it is instead of handing it to the system, to be mapped again by the
+// next load.
+Level::Level(Source source)
+    : arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
+          (source.blocks + source.toys + source.bowls + 1) * (largestObject + sizeof(void*)),
+          LevelMemory())),
+      blocks(arena.get()), toys(arena.get()), bowls(arena.get())
+{
+    if (source.document == nullptr)
+    {
+        return;
+    }
+    blocks.reserve(source.blocks);
+    toys.reserve(source.toys);
+    bowls.reserve(source.bowls);
+    for (const tinyxml2::XMLNode* node = source.document->FirstChild(); node != nullptr;
+         node = NextNode(node))
+    {
+        if (const tinyxml2::XMLElement* element = node->ToElement())
+        {
+            ReadElement(element, &source.echo);
+        }
+    }
+    std::fwrite(source.echo.data(), 1, source.echo.size(), stdout);
 
     const b2AABB box = GetLevelBoundingBox();
-    ceiling = std::make_unique<LevelCeiling>(
-        b2Vec2((box.lowerBound.x + box.upperBound.x) * 0.5f, box.upperBound.y),
-        b2Vec2(box.upperBound.x, ceilingHeight));
+    ceiling =
+        Make<LevelCeiling>(b2Vec2((box.lowerBound.x + box.upperBound.x) * 0.5f, box.upperBound.y),
+                           b2Vec2(box.upperBound.x, ceilingHeight));
 
-    if (parsed)
+    if (source.parsed)
     {
         engine::Log::Print(engine::Log::Debug, logTag, "Level was succesfully loaded : %s",
-                           path.c_str());
+                           source.path.c_str());
     }
 }
 
@@ -447,7 +479,7 @@ Level::~Level()
     ceiling.reset();
 }
 
-void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
+void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo)
 {
     const char* elementName = element->Name();
     if (std::strncmp(elementName, "Level", 5) == 0)
@@ -561,7 +593,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::string* echo)
     }
 }
 
-void Level::ReadSettings(const tinyxml2::XMLElement* element, std::string* echo)
+void Level::ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* echo)
 {
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())

@@ -73,10 +73,15 @@ public:
     b2AABB GetLevelBoundingBox() const;
 
 private:
+    struct Source;
+    // Reads and parses the file, logging each stage, and counts the objects it names.
+    static Source Read(const std::string& fileName);
+    explicit Level(Source source);
+
     // Handles one element of the file: the level's settings or one object. The attributes
     // echoed are added to echo.
-    void ReadElement(const tinyxml2::XMLElement* element, std::string* echo);
-    void ReadSettings(const tinyxml2::XMLElement* element, std::string* echo);
+    void ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo);
+    void ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* echo);
 
     // Ends the life of an object made in the arena; its memory goes with the arena.
     struct Destroy
@@ -94,20 +99,20 @@ private:
 
     b2Vec2 startPosition = b2Vec2(0.0f, 0.0f);
     std::string name;
-    // The blocks, toys and bowls are made in one arena that goes with the level, so a room of
-    // hundreds of objects is neither allocated nor freed one object at a time. Made once the
-    // file is parsed, with room for its blocks, toys and bowls; declared before the lists, so it
-    // outlives them.
+    // The blocks, toys, bowls and the ceiling are made in one arena that goes with the level,
+    // so a room of hundreds of objects is neither allocated nor freed one object at a time; the
+    // lists of the three take their room from it too. Declared before the lists, so it outlives
+    // them.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
-    std::vector<Owned<Block>> blocks;
-    std::vector<Owned<Toy>> toys;
-    std::vector<Owned<FishBowl>> bowls;
+    std::pmr::vector<Owned<Block>> blocks;
+    std::pmr::vector<Owned<Toy>> toys;
+    std::pmr::vector<Owned<FishBowl>> bowls;
     std::vector<ItemFactory::PickUpPointer> powerUps;
     std::vector<ItemFactory::ItemPointer> items;
     int shots = 100;
     int scoreFor2Stars = 0;
     int scoreFor3Stars = 0;
-    std::unique_ptr<LevelCeiling> ceiling;
+    Owned<LevelCeiling> ceiling;
     int levelNo = 0;
     // The links of the hooks' ropes read so far.
     double ropeLinks = 0.0;
