@@ -253,7 +253,7 @@ public:
 
     // The game screen's unload: power-ups let go, every object out of the simulation, the
     // queued contacts dropped, then the level deleted with its objects and the power-ups after.
-    void Unload()
+    [[gnu::noinline]] void Unload()
     {
         for (const std::unique_ptr<Orvane::PowerUp>& powerUp : powerUps)
         {
