@@ -108,11 +108,6 @@ void Simulation::RemoveObject(SimulationObject* object)
     object->SetPosition(position);
 }
 
-bool Simulation::IsRegistered(const SimulationObject* object) const
-{
-    return object != nullptr && object->registration == number;
-}
-
 const std::vector<SimulationObject*>& Simulation::GetObjects() const
 {
     CloseGaps();

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "Core/Event.h"
+#include "Simulation/World/SimulationObject.h"
 
 class PhysicsSystem;
 class SimulationContacter;
@@ -16,8 +17,6 @@ namespace Orvane
 {
 namespace Logic
 {
-
-class SimulationObject;
 
 // The physical scene of one game screen: owns the world and its contact listener, makes and
 // destroys the bodies of the objects registered with it (the objects themselves belong to
@@ -46,7 +45,10 @@ public:
     // position goes back into its definition. Unregistered or null objects are left alone.
     // Safe during contact delivery.
     void RemoveObject(SimulationObject* object);
-    bool IsRegistered(const SimulationObject* object) const;
+    bool IsRegistered(const SimulationObject* object) const
+    {
+        return object != nullptr && object->registration == number;
+    }
     // The registered objects in the order they were added.
     const std::vector<SimulationObject*>& GetObjects() const;
 

@@ -62,11 +62,6 @@ void SimulationObject::SetPosition(const b2Vec2& position)
     }
 }
 
-b2Vec2 SimulationObject::GetPosition() const
-{
-    return body ? body->GetPosition() : bodyDefinition.position;
-}
-
 void SimulationObject::SetRotation(float radians)
 {
     if (body)

@@ -79,7 +79,7 @@ public:
     // With a body these move or turn it and keep the other value; without one they change the
     // definition the body will be made from.
     void SetPosition(const b2Vec2& position);
-    b2Vec2 GetPosition() const;
+    b2Vec2 GetPosition() const { return body ? body->GetPosition() : bodyDefinition.position; }
     void SetRotation(float radians);
     float GetRotation() const;
     // (0, 0) without a body.
