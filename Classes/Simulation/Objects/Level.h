@@ -83,10 +83,11 @@ private:
     void ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo);
     void ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* echo);
 
-    // Ends the life of an object made in the arena; its memory goes with the arena.
+    // Ends the life of an object made in the arena; its memory goes with the arena. The level
+    // makes its objects of exactly these types, so the destructor is called directly.
     struct Destroy
     {
-        template <class T> void operator()(T* object) const { object->~T(); }
+        template <class T> void operator()(T* object) const { object->T::~T(); }
     };
     template <class T> using Owned = std::unique_ptr<T, Destroy>;
 
