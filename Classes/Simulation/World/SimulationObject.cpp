@@ -50,18 +50,6 @@ bool SimulationObject::DisableResponse(SimulationObject* /*other*/, float* /*imp
     return false;
 }
 
-void SimulationObject::SetPosition(const b2Vec2& position)
-{
-    if (body)
-    {
-        body->SetTransform(position, body->GetAngle());
-    }
-    else
-    {
-        bodyDefinition.position = position;
-    }
-}
-
 void SimulationObject::SetRotation(float radians)
 {
     if (body)

@@ -78,7 +78,17 @@ public:
 
     // With a body these move or turn it and keep the other value; without one they change the
     // definition the body will be made from.
-    void SetPosition(const b2Vec2& position);
+    void SetPosition(const b2Vec2& position)
+    {
+        if (body)
+        {
+            body->SetTransform(position, body->GetAngle());
+        }
+        else
+        {
+            bodyDefinition.position = position;
+        }
+    }
     b2Vec2 GetPosition() const { return body ? body->GetPosition() : bodyDefinition.position; }
     void SetRotation(float radians);
     float GetRotation() const;
