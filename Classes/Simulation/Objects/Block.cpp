@@ -185,12 +185,6 @@ void Block::InitPhysicsProperties()
     fixture = body->CreateFixture(&definition);
 }
 
-void Block::DestroyPhysics()
-{
-    // The fixture goes with the body.
-    fixture = nullptr;
-}
-
 bool Block::DisableResponse(Logic::SimulationObject* other, float* impulse)
 {
     if (other != nullptr && other->isFish && Peggified())
@@ -265,7 +259,7 @@ bool Block::Freeze(float time)
     if (time > brittleTime && strength != brittleStrength)
     {
         strength = brittleStrength;
-        if (fixture != nullptr)
+        if (body != nullptr && fixture != nullptr)
         {
             fixture->SetFriction(0.05f);
             // Contacts keep the friction they were made with unless told otherwise.

@@ -88,7 +88,6 @@ public:
     void ImpulseContact(Logic::SimulationObject* other, float impulse,
                         const b2Vec2& worldNormal) override;
     void InitPhysicsProperties() override;
-    void DestroyPhysics() override;
     // Lets the fish through a pegged block, which then takes an impulse that destroys it.
     // Only ever for the fish: the contact listener does not ask blocks, toys, bowls and pick-ups
     // about the contacts among themselves.
@@ -133,6 +132,7 @@ private:
     float burnProgress = 0.0f;
     mutable float fireSpreadThreshold = 0.0f;
     float freezeProgress = 0.0f;
+    // The body's one fixture; it goes with the body, so it is only used while there is one.
     b2Fixture* fixture = nullptr;
 };
 
