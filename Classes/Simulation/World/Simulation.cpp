@@ -17,10 +17,16 @@ namespace
 // Speed squared above which an object still counts as moving (0.2 units per second).
 constexpr float MovingSpeedSquared = 0.04f;
 
-std::uint64_t NextSimulationNumber()
+// A process makes a handful of game screens; some four billion would have to come and go before
+// a number came round again. 0 stands for no simulation and is never given.
+std::uint32_t NextSimulationNumber()
 {
-    static std::uint64_t last = 0;
-    return ++last;
+    static std::uint32_t last = 0;
+    if (++last == 0)
+    {
+        ++last;
+    }
+    return last;
 }
 
 // Box2D keeps a fixture's broad-phase proxies to itself; their ids lead to the fat boxes that
@@ -67,7 +73,7 @@ void Simulation::AddObject(SimulationObject* object)
         CloseGaps();
     }
     object->registration = number;
-    object->slot = objects.size();
+    object->slot = static_cast<std::uint32_t>(objects.size());
     objects.push_back(object);
 
     b2BodyDef definition = object->BodyDefinition();
@@ -125,7 +131,7 @@ void Simulation::CloseGaps() const
     {
         if (object != nullptr)
         {
-            object->slot = kept;
+            object->slot = static_cast<std::uint32_t>(kept);
             objects[kept++] = object;
         }
     }

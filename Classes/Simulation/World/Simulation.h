@@ -92,7 +92,7 @@ private:
     b2World* world = nullptr;
     // Told apart from every other simulation of the process, also from a deleted one whose
     // objects still carry its number.
-    const std::uint64_t number;
+    const std::uint32_t number;
     // Registered objects in the order they were added; each object knows its slot here. A
     // removal leaves a null in its slot (so removing is not a search and a shift, and touches
     // no other object); the gaps are closed before the list is read and before an object is

@@ -108,6 +108,30 @@ public:
     static SimulationObject* FromBody(b2Body* body);
     static SimulationObject* FromFixture(b2Fixture* fixture);
 
+protected:
+    // The box of the given size centred on the position, ignoring rotation.
+    b2AABB BoxAroundPosition(const b2Vec2& size) const;
+    // Gives body one box fixture of the given size centred on its origin, with friction 0.5,
+    // restitution 0 and the default filter.
+    static void AddBoxFixture(b2Body* body, const b2Vec2& size, float density, bool isSensor);
+
+    // The data members are laid out in this order on purpose: what taking an object out of the
+    // simulation reads and writes (its body, its registration, the position in its definition)
+    // shares the object's first cache line with the vtable pointers.
+    b2Body* body = nullptr;
+
+private:
+    friend class Simulation;
+    // The number of the simulation that holds the object (0 for none) and the object's place in
+    // that simulation's list.
+    std::uint32_t registration = 0;
+    std::uint32_t slot = 0;
+
+protected:
+    b2BodyDef bodyDefinition;
+    bool physicsDisabled = false;
+
+public:
     bool inView = false;
     bool isFish = false;
     bool isExplodable = false;
@@ -120,24 +144,6 @@ public:
     bool isBlock = false;
     bool isToy = false;
     bool isFishBowl = false;
-
-protected:
-    // The box of the given size centred on the position, ignoring rotation.
-    b2AABB BoxAroundPosition(const b2Vec2& size) const;
-    // Gives body one box fixture of the given size centred on its origin, with friction 0.5,
-    // restitution 0 and the default filter.
-    static void AddBoxFixture(b2Body* body, const b2Vec2& size, float density, bool isSensor);
-
-    b2Body* body = nullptr;
-    b2BodyDef bodyDefinition;
-    bool physicsDisabled = false;
-
-private:
-    friend class Simulation;
-    // The number of the simulation that holds the object (0 for none) and the object's place in
-    // that simulation's list.
-    std::uint64_t registration = 0;
-    std::size_t slot = 0;
 };
 
 } // namespace Logic
