@@ -706,11 +706,31 @@ const char* LevelFile(int towers)
     }
 }
 
+// Writes a buffer several times the size of a core's own caches, so that what the untimed step
+// before a measurement touched is no longer there: the game's frame walks every object after
+// the world's step and the bare step does not, and a real load or unload follows menus, not
+// the level's last frame.
+class CacheFlusher
+{
+public:
+    [[gnu::noinline]] void Flush()
+    {
+        for (std::size_t i = 0; i < buffer.size(); i += 64)
+        {
+            ++buffer[i];
+        }
+    }
+
+private:
+    std::vector<unsigned char> buffer = std::vector<unsigned char>(std::size_t{4} << 20);
+};
+
 // Loading a level into the scene and unloading it, and by turns the floor's load and unload,
 // so both meet the same machine; the ratios are "load_per_floor" and "unload_per_floor", in CPU
 // time. Neither side counts the first frame between load and unload: the game never unloads a
 // level without one, and Box2D keeps the bodies made since the last step in a list that every
 // body destroyed is looked up in. The floor keeps one world for every load, as the scene does.
+// Every timed part starts with the core's caches flushed, on both sides alike.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
     const int towers = static_cast<int>(state.range(0));
@@ -732,21 +752,26 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     double unload = 0.0;
     double floorLoad = 0.0;
     double floorUnload = 0.0;
+    CacheFlusher flusher;
     for (auto _ : state)
     {
+        flusher.Flush();
         auto begin = ThreadSeconds();
         scene.Load(LevelFile(towers));
         load += ThreadSeconds() - begin;
         scene.Frame(FrameTime);
         objects = scene.ObjectCount();
+        flusher.Flush();
         begin = ThreadSeconds();
         scene.Unload();
         unload += ThreadSeconds() - begin;
 
+        flusher.Flush();
         begin = ThreadSeconds();
         const std::vector<b2Body*> bodies = LoadBare(text, blueprint, &world, &places);
         floorLoad += ThreadSeconds() - begin;
         world.Step(FrameTime, 10, 8);
+        flusher.Flush();
         begin = ThreadSeconds();
         UnloadBare(bodies, &world);
         floorUnload += ThreadSeconds() - begin;
