@@ -188,8 +188,7 @@ void Simulation::CalcInView(const b2Vec2& min, const b2Vec2& max)
     const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
     for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
     {
-        // SimulationObject::FromBody, inline: this runs for every body in every frame.
-        auto* object = reinterpret_cast<SimulationObject*>(body->GetUserData().pointer);
+        SimulationObject* object = SimulationObject::FromBody(body);
         if (object == nullptr)
         {
             continue;

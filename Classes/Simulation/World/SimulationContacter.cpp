@@ -20,13 +20,6 @@ b2Vec2 WorldNormal(b2Contact* contact)
     return b2Mul(rotation, contact->GetManifold()->localNormal);
 }
 
-// The object of a fixture's body, as SimulationObject::FromFixture gives it, inline: these
-// lookups run for every contact in every step.
-SimulationObject* ObjectOf(b2Fixture* fixture)
-{
-    return reinterpret_cast<SimulationObject*>(fixture->GetBody()->GetUserData().pointer);
-}
-
 // Whether the object is of a kind whose DisableResponse can only switch a contact with the fish
 // off (blocks and toys) or never does (bowls and pick-ups).
 bool SwitchesOnlyForTheFish(const SimulationObject* object)
@@ -58,8 +51,8 @@ void SimulationContacter::EndContact(b2Contact* contact)
 
 void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldManifold)
 {
-    SimulationObject* a = ObjectOf(contact->GetFixtureA());
-    SimulationObject* b = ObjectOf(contact->GetFixtureB());
+    SimulationObject* a = SimulationObject::FromFixture(contact->GetFixtureA());
+    SimulationObject* b = SimulationObject::FromFixture(contact->GetFixtureB());
     if ((a && a->GetPhysicsDisabled()) || (b && b->GetPhysicsDisabled()))
     {
         contact->SetEnabled(false);
@@ -87,22 +80,16 @@ void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldMani
 
 void SimulationContacter::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
 {
-    SimulationObject* a = ObjectOf(contact->GetFixtureA());
-    SimulationObject* b = ObjectOf(contact->GetFixtureB());
-    if (!a || !b)
-    {
-        return;
-    }
     const float normalImpulse =
         contact->GetManifold()->pointCount > 0 ? impulse->normalImpulses[0] : 0.0f;
-    impulseContacts_.push_back(SimulationContact{a, b, normalImpulse, WorldNormal(contact)});
+    Record(impulseContacts_, contact, normalImpulse, WorldNormal(contact));
 }
 
 void SimulationContacter::Record(std::vector<SimulationContact>& queue, b2Contact* contact,
                                  float impulse, const b2Vec2& worldNormal)
 {
-    SimulationObject* a = ObjectOf(contact->GetFixtureA());
-    SimulationObject* b = ObjectOf(contact->GetFixtureB());
+    SimulationObject* a = SimulationObject::FromFixture(contact->GetFixtureA());
+    SimulationObject* b = SimulationObject::FromFixture(contact->GetFixtureB());
     if (!a || !b)
     {
         return;

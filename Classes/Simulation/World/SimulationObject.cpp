@@ -85,15 +85,5 @@ void SimulationObject::SetAwake(bool awake)
     }
 }
 
-SimulationObject* SimulationObject::FromBody(b2Body* body)
-{
-    return body ? reinterpret_cast<SimulationObject*>(body->GetUserData().pointer) : nullptr;
-}
-
-SimulationObject* SimulationObject::FromFixture(b2Fixture* fixture)
-{
-    return fixture ? FromBody(fixture->GetBody()) : nullptr;
-}
-
 } // namespace Logic
 } // namespace Orvane

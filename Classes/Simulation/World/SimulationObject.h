@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include <box2d/box2d.h>
@@ -105,8 +104,14 @@ public:
     bool GetPhysicsDisabled() const { return physicsDisabled; }
 
     // The object a body or fixture belongs to, or null for a body without one.
-    static SimulationObject* FromBody(b2Body* body);
-    static SimulationObject* FromFixture(b2Fixture* fixture);
+    static SimulationObject* FromBody(b2Body* body)
+    {
+        return body ? reinterpret_cast<SimulationObject*>(body->GetUserData().pointer) : nullptr;
+    }
+    static SimulationObject* FromFixture(b2Fixture* fixture)
+    {
+        return fixture ? FromBody(fixture->GetBody()) : nullptr;
+    }
 
 protected:
     // The box of the given size centred on the position, ignoring rotation.
