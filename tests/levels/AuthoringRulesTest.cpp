@@ -72,6 +72,11 @@ TEST(AuthoringRules, EachBrokenRuleIsOneClearFault)
              "",
              R"(<Level name="Bare" shots="3" pointsFor2Stars="3000" pointsFor3Stars="2000" startPosition="100,46">)"),
          LevelChapter::PlayRoom, "star thresholds"},
+        {"two and three stars at the same score",
+         Room(
+             "",
+             R"(<Level name="Bare" shots="3" pointsFor2Stars="2000" pointsFor3Stars="2000" startPosition="100,46">)"),
+         LevelChapter::PlayRoom, "star thresholds"},
         {"no shots",
          Room(
              "",
