@@ -70,6 +70,12 @@ void GameApplication::NativeInit(int width, int height)
 
 void GameApplication::NativeFrame(float dt)
 {
+    // Before the launch there is no store for the profile and nothing to draw: the frame is
+    // dropped and a game-services report waits for the first frame after it.
+    if (application == nullptr || !application->launched)
+    {
+        return;
+    }
     if (gameCircleArrived.exchange(false))
     {
         engine::Log::Print(engine::Log::Debug, "HostBridge", "STORE : Gamecirle available");
@@ -164,6 +170,12 @@ bool GameApplication::OnLaunch()
 
 void GameApplication::OnEnterBackground()
 {
+    // A second background before a foreground would record the music it paused as stopped.
+    if (inBackground)
+    {
+        return;
+    }
+    inBackground = true;
     engine::Director::Shared().Pause();
     musicVolume = engine::SoundPlayer::Shared().BackgroundMusicVolume();
     musicWasPlaying = engine::SoundPlayer::Shared().IsBackgroundMusicPlaying();
@@ -172,6 +184,11 @@ void GameApplication::OnEnterBackground()
 
 void GameApplication::OnEnterForeground()
 {
+    if (!inBackground)
+    {
+        return;
+    }
+    inBackground = false;
     engine::Director::Shared().Resume();
     // Only music that was playing comes back; resuming turns it up to full, so a screen that
     // had it quieter (a fade, the silence of an end screen) gets its volume back.

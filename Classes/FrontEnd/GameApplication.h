@@ -17,8 +17,11 @@ class LevelChapter;
 // and runs the main menu; a later call (after the GL context was lost and made anew) only
 // restores textures and GL state. Each frame the host hands its touches and keys to the
 // engine's director and calls NativeFrame; leaving and coming back it calls NativeBackground
-// and NativeForeground. All of it on the host's render thread; only NativeGameCircleAvailable
-// may come from any thread. The handlers turn the profile's requests into calls of the
+// and NativeForeground. The callbacks may come in any order and number: a background while in
+// the background, or a foreground while in the foreground, changes nothing, and frames and
+// game-services reports before the launch wait for it (the profile is only made once its store
+// is installed). All of it on the host's render thread; only NativeGameCircleAvailable may
+// come from any thread. The handlers turn the profile's requests into calls of the
 // installed HostActivity. The application is never deleted.
 class GameApplication : public engine::Application
 {
@@ -39,7 +42,7 @@ public:
     // The surface is ready, `width` x `height` pixels (a height of 600 is taken as 580).
     static void NativeInit(int width, int height);
     // One frame of `dt` seconds: host callbacks that arrived since the last frame, then the
-    // director's frame.
+    // director's frame. Nothing before the launch.
     static void NativeFrame(float dt);
     // The host's game services became available. Safe from any thread: the next frame tells
     // the profile.
@@ -69,6 +72,8 @@ private:
     void UnhookAll();
 
     bool launched = false;
+    // Between a background and the foreground after it; a repeated callback changes nothing.
+    bool inBackground = false;
     // The music volume when the game went to the background, given back on return.
     float musicVolume = 1.0f;
     // Whether the music was playing then: music stopped before stays stopped.

@@ -21,6 +21,7 @@
 #include "engine/base/UserDefaults.h"
 
 #include "support/LogRecorder.h"
+#include "support/StoredProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -305,5 +306,105 @@ TEST_F(GameApplicationTest, SoundStoredOffIsAppliedAtLaunch)
     PlayerData::Instance()->SetSoundEnabled(true);
     EXPECT_TRUE(Orvane::Audio::AudioEngine::soundEnabled);
 }
+
+// The host callbacks in the unpaired orders hosts really produce. The store holds a player's
+// progress from an earlier run (music on, sound off, a won level); after the order the profile
+// shows those switches, the menu music plays as its switch says, and the next launch finds every
+// stored value as it was.
+enum class Call
+{
+    Init,
+    Frame,
+    Logo, // frames until the logo is over and the menu music plays
+    GameServices,
+    Background,
+    Foreground,
+};
+
+struct Order
+{
+    const char* name;
+    std::vector<Call> calls;
+    bool gameServices; // the title page has been told of the game services
+};
+
+void PrintTo(const Order& order, std::ostream* out)
+{
+    *out << order.name;
+}
+
+class GameApplicationOrderTest : public GameApplicationTest,
+                                 public ::testing::WithParamInterface<Order>
+{
+};
+
+TEST_P(GameApplicationOrderTest, LeavesTheSwitchesTheMusicAndTheStoreAsTheyWere)
+{
+    const std::string folder = engine::UserDefaults::DefaultFolder();
+    ASSERT_TRUE(StoredProgress::Seed(engine::UserDefaults::Shared()));
+    for (Call call : GetParam().calls)
+    {
+        switch (call)
+        {
+        case Call::Init:
+            GameApplication::NativeInit(1024, 768);
+            break;
+        case Call::Frame:
+            GameApplication::NativeFrame(1.0f / 60.0f);
+            break;
+        case Call::Logo:
+            Frames(3.5f);
+            break;
+        case Call::GameServices:
+            GameApplication::NativeGameCircleAvailable();
+            break;
+        case Call::Background:
+            GameApplication::NativeBackground();
+            break;
+        case Call::Foreground:
+            GameApplication::NativeForeground();
+            break;
+        }
+    }
+    PlayerData* profile = PlayerData::Instance();
+    EXPECT_TRUE(profile->GetMusicEnabled());
+    EXPECT_FALSE(profile->GetSoundEnabled());
+    EXPECT_FALSE(Orvane::Audio::AudioEngine::soundEnabled);
+    EXPECT_EQ(profile->GetTotalStars(), 2);
+    EXPECT_EQ(profile->GetGameCircleAvailable(), GetParam().gameServices);
+    EXPECT_FALSE(engine::Director::Shared().IsPaused());
+    EXPECT_TRUE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+
+    // A switch saves the profile's whole group: the other switch goes with its stored value.
+    profile->SetMusicEnabled(false);
+    profile->SetMusicEnabled(true);
+    engine::UserDefaults::FlushShared();
+    EXPECT_EQ(StoredProgress::Changes(folder), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, GameApplicationOrderTest,
+    ::testing::Values(
+        Order{"BackgroundTwice",
+              {Call::Init, Call::Logo, Call::Background, Call::Background, Call::Foreground},
+              false},
+        Order{"ForegroundTwice",
+              {Call::Init, Call::Logo, Call::Background, Call::Foreground, Call::Foreground,
+               Call::Background, Call::Foreground},
+              false},
+        Order{"ForegroundFirst",
+              {Call::Init, Call::Logo, Call::Foreground, Call::Background, Call::Foreground},
+              false},
+        Order{"BackgroundAndForegroundBeforeInit",
+              {Call::Background, Call::Foreground, Call::Init, Call::Logo},
+              false},
+        Order{"FrameBeforeInit", {Call::Frame, Call::Init, Call::Logo}, false},
+        Order{"GameServicesAndAFrameBeforeInit",
+              {Call::GameServices, Call::Frame, Call::Init, Call::Logo},
+              true},
+        Order{"InitTwice",
+              {Call::Init, Call::Init, Call::Logo, Call::Background, Call::Foreground},
+              false}),
+    [](const ::testing::TestParamInfo<Order>& info) { return std::string(info.param.name); });
 
 } // namespace

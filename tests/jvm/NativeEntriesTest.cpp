@@ -4,9 +4,12 @@
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/Progress/PlayerData.h"
 #include "engine/Director.h"
+#include "engine/SoundPlayer.h"
+#include "engine/base/UserDefaults.h"
 
 #include "JavaMachine.h"
 #include "support/LogRecorder.h"
+#include "support/StoredProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,39 @@ TEST_F(NativeEntriesTest, GameServicesReportedOnAnotherJavaThreadReachTheProfile
     EXPECT_TRUE(raised);
     EXPECT_TRUE(log.Logged("STORE : Gamecirle available"));
     PlayerData::Instance()->GameCircleAvailableChanged.UnHook(&listener, &Listener::Changed);
+}
+
+TEST_F(NativeEntriesTest, CallbacksInAnyOrderKeepTheStoredProgress)
+{
+    // A player's progress from an earlier run, then what a host does around a restart: the game
+    // services report before the surface, a frame before the surface, the surface twice, two
+    // backgrounds and one foreground.
+    const std::string folder = engine::UserDefaults::DefaultFolder();
+    ASSERT_TRUE(StoredProgress::Seed(engine::UserDefaults::Shared()));
+    ASSERT_TRUE(java->CallStatic(ORVANE_HOST_ACTIVITY_CLASS, "gameCircleFromAnotherThread"));
+    GameApplication::NativeFrame(1.0f / 60.0f);
+    SurfaceCreated(1024, 768);
+    SurfaceCreated(1024, 768);
+    for (int frame = 0; frame < 210; ++frame) // the logo, then the menu music
+    {
+        GameApplication::NativeFrame(1.0f / 60.0f);
+    }
+    GameApplication::NativeBackground();
+    GameApplication::NativeBackground();
+    GameApplication::NativeForeground();
+    GameApplication::NativeFrame(1.0f / 60.0f);
+
+    PlayerData* profile = PlayerData::Instance();
+    EXPECT_TRUE(profile->GetGameCircleAvailable());
+    EXPECT_TRUE(profile->GetMusicEnabled());
+    EXPECT_FALSE(profile->GetSoundEnabled());
+    EXPECT_EQ(profile->GetTotalStars(), 2);
+    EXPECT_TRUE(engine::SoundPlayer::Shared().IsBackgroundMusicPlaying());
+    // The player's next switch tap saves the profile's group; the next launch finds it all.
+    profile->SetMusicEnabled(false);
+    profile->SetMusicEnabled(true);
+    engine::UserDefaults::FlushShared();
+    EXPECT_EQ(StoredProgress::Changes(folder), std::vector<std::string>());
 }
 
 TEST_F(NativeEntriesTest, ProfileRequestsReachTheirHostMethods)
