@@ -7,6 +7,7 @@
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelChapter.h"
 #include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/StoredRange.h"
 #include "Simulation/Rules/ComboManager.h"
 #include "Simulation/Tutorial/TipsManager.h"
 #include "engine/Director.h"
@@ -253,7 +254,7 @@ void GameApplication::AchievementUnlocked(std::string* id)
 
 void GameApplication::LeaderboardScoreChanged(LevelChapter*)
 {
-    int total = 0;
+    long long total = 0;
     for (LevelChapter::ChapterName name : Chapters)
     {
         if (const LevelChapter* chapter = LevelManager::Instance()->GetChapter(name))
@@ -261,7 +262,7 @@ void GameApplication::LeaderboardScoreChanged(LevelChapter*)
             total += chapter->GetScore();
         }
     }
-    HostActivity::Installed().invokeHighScore("playroom", total);
+    HostActivity::Installed().invokeHighScore("playroom", StoredRange::Saturate(total));
 }
 
 void GameApplication::LogEvent(std::string* text)

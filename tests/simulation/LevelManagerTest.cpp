@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -351,6 +352,75 @@ TEST_F(LevelManagerTest, StoredValuesOnlyImprove)
     playRoom->StarsChanged.UnHook(&chapterCounter, &Counter::Chapter);
     playRoom->ScoreChanged.UnHook(&chapterCounter, &Counter::Chapter);
     playRoom->UnlockedChanged.UnHook(&chapterCounter, &Counter::Chapter);
+}
+
+TEST_F(LevelManagerTest, StoredValuesOutOfRangeAreTakenAsTheNearestValidOnes)
+{
+    // A damaged or edited store: impossible stars and scores, and scores whose sum is beyond an
+    // int. Each record is read as the nearest valid value and logged; the sums saturate.
+    WriteChapter("Levels_Playroom.txt", "Room", 4);
+    const struct
+    {
+        const char* key;
+        int stored;
+        int read;
+    } cases[] = {
+        {"levels/Room0Stars", 100000, 3},
+        {"levels/Room1Stars", 9, 3},
+        {"levels/Room2Stars", -4, 0},
+        {"levels/Room3Stars", 2, 2},
+        {"levels/Room0Score", INT_MAX, INT_MAX},
+        {"levels/Room1Score", INT_MAX, INT_MAX},
+        {"levels/Room2Score", -70, 0},
+        {"levels/Room3Score", 1200, 1200},
+    };
+    for (const auto& c : cases)
+    {
+        store->SetInt(c.key, c.stored);
+    }
+    store->SetInt("LivingRoomStars", -3);
+    store->SetInt("LivingRoomScore", INT_MIN);
+    Restart();
+
+    auto manager = Launch();
+    LevelChapter* playRoom = manager->GetChapter(LevelChapter::PlayRoom);
+    ASSERT_EQ(playRoom->LevelCount(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string stem = "levels/Room" + std::to_string(i);
+        LevelInfo* level = playRoom->GetLevel(i);
+        for (const auto& c : cases)
+        {
+            if (c.key == stem + "Stars")
+            {
+                EXPECT_EQ(level->GetStars(), c.read) << c.key;
+            }
+            if (c.key == stem + "Score")
+            {
+                EXPECT_EQ(level->GetScore(), c.read) << c.key;
+            }
+            if ((c.key == stem + "Stars" || c.key == stem + "Score") && c.read != c.stored)
+            {
+                EXPECT_TRUE(log.Logged("stored " + std::string(c.key) + " is " +
+                                       std::to_string(c.stored) + ", out of range"))
+                    << c.key;
+            }
+        }
+    }
+    EXPECT_EQ(playRoom->GetStars(), 8);
+    EXPECT_EQ(playRoom->GetThreeStarLevels(), 2);
+    EXPECT_EQ(playRoom->GetScore(), INT_MAX);
+    EXPECT_EQ(store->GetInt("PlayRoomScore", 0), INT_MAX);
+    LevelChapter* livingRoom = manager->GetChapter(LevelChapter::LivingRoom);
+    EXPECT_EQ(livingRoom->GetStars(), 0);
+    EXPECT_EQ(livingRoom->GetScore(), 0);
+    EXPECT_TRUE(log.Logged("stored LivingRoomStars is -3, out of range"));
+
+    // Play goes on from the valid values: a better score stays saturated, no sum wraps.
+    playRoom->GetLevel(3)->SetScore(5000);
+    EXPECT_EQ(playRoom->GetScore(), INT_MAX);
+    playRoom->GetLevel(3)->SetStars(3);
+    EXPECT_EQ(playRoom->GetStars(), 9);
 }
 
 // Records every chapter the manager reports unlocked.

@@ -1,9 +1,11 @@
 #include "Simulation/Progress/LevelChapter.h"
 
 #include "Simulation/Progress/LevelInfo.h"
+#include "Simulation/Progress/StoredRange.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <climits>
 #include <cstdio>
 #include <sstream>
 
@@ -35,6 +37,8 @@ LevelChapter::LevelChapter(const std::string& name, ChapterName chapter) : name(
     data.Add("Score", &score);
     data.prefix = name;
     data.Load();
+    stars = StoredRange::Clamp(stars, 0, INT_MAX, name + "Stars");
+    score = StoredRange::Clamp(score, 0, INT_MAX, name + "Score");
 }
 
 LevelChapter::~LevelChapter() = default;
@@ -164,22 +168,22 @@ void LevelChapter::UnlockWithStars(int totalStars)
 
 void LevelChapter::CountStars()
 {
-    int sum = 0;
+    long long sum = 0;
     for (const auto& level : levels)
     {
         sum += level->GetStars();
     }
-    SetStars(sum);
+    SetStars(StoredRange::Saturate(sum));
 }
 
 void LevelChapter::CountScore()
 {
-    int sum = 0;
+    long long sum = 0;
     for (const auto& level : levels)
     {
         sum += level->GetScore();
     }
-    SetScore(sum);
+    SetScore(StoredRange::Saturate(sum));
 }
 
 int LevelChapter::CountThreeStarLevels() const

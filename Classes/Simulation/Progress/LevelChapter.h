@@ -16,7 +16,8 @@ class LevelInfo;
 // sums of their best stars and scores, its persisted unlocked flag and the summed stars of all
 // chapters it needs to be unlocked. The values are stored under the chapter's name followed by
 // "Stars", "Unlocked" and "Score" and loaded when the chapter is made. The chapter owns its
-// records and follows their improvements; once unlocked it stays unlocked.
+// records and follows their improvements; once unlocked it stays unlocked. Stored sums below 0
+// are read as 0, and the sums of the records saturate at the largest int.
 class LevelChapter
 {
 public:

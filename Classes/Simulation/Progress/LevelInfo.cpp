@@ -1,6 +1,9 @@
 #include "Simulation/Progress/LevelInfo.h"
 
+#include "Simulation/Progress/StoredRange.h"
 #include "engine/base/Log.h"
+
+#include <climits>
 
 #include <set>
 
@@ -55,6 +58,8 @@ LevelInfo::~LevelInfo()
 void LevelInfo::Load()
 {
     data.Load();
+    stars = StoredRange::Clamp(stars, 0, StoredRange::MaxStars, data.prefix + "Stars");
+    score = StoredRange::Clamp(score, 0, INT_MAX, data.prefix + "Score");
 }
 
 void LevelInfo::SetStars(int newStars)

@@ -31,7 +31,8 @@ public:
     // Raised after a better score was saved.
     Events::Event<LevelInfo> ScoreChanged;
 
-    // Reads the stored values; a value that is not stored keeps the current one.
+    // Reads the stored values; a value that is not stored keeps the current one. Stars are
+    // 0 to 3 and the score 0 or more: a stored value beyond is taken as the nearest (logged).
     void Load();
 
     void SetStars(int newStars);

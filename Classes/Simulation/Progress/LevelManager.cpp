@@ -1,5 +1,7 @@
 #include "Simulation/Progress/LevelManager.h"
 
+#include "Simulation/Progress/StoredRange.h"
+
 namespace Orvane
 {
 
@@ -56,12 +58,12 @@ std::map<LevelChapter::ChapterName, LevelChapter*> LevelManager::GetChapters() c
 
 void LevelManager::ChapterStarsChanged(LevelChapter*)
 {
-    int total = 0;
+    long long total = 0;
     for (const auto& entry : chapters)
     {
         total += entry.second->GetStars();
     }
-    SetTotalStars(total);
+    SetTotalStars(StoredRange::Saturate(total));
 }
 
 void LevelManager::SetTotalStars(int totalStars)

@@ -2,6 +2,7 @@
 
 #include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Progress/StoredRange.h"
 
 namespace Orvane
 {
@@ -83,12 +84,12 @@ void PlayerData::LevelStarsChanged(LevelInfo*)
 
 void PlayerData::CalcTotalStars()
 {
-    int sum = 0;
+    long long sum = 0;
     for (LevelInfo* level : levels)
     {
         sum += level->GetStars();
     }
-    SetTotalStars(sum);
+    SetTotalStars(StoredRange::Saturate(sum));
 }
 
 void PlayerData::SetTotalStars(int total)
