@@ -5,6 +5,7 @@
 #include "FrontEnd/FrontMenu.h"
 #include "FrontEnd/LevelSelector.h"
 #include "FrontEnd/MainMenu.h"
+#include "GameScreen/Menus/InGameMenu.h"
 #include "GameScreen/OrvaneMain.h"
 #include "Presentation/Gui/Control.h"
 #include "Presentation/Gui/DialogBox.h"
@@ -76,6 +77,30 @@ std::string RoomOf(LevelChapter::ChapterName chapter)
     return "Room" + std::to_string(static_cast<int>(chapter));
 }
 
+// The in-game menu on show over the level, if any.
+std::string LookOf(const OrvaneMain& game)
+{
+    const InGameMenu* menu = game.GetInGameMenu();
+    if (menu == nullptr)
+    {
+        return std::string();
+    }
+    switch (menu->GetLook())
+    {
+    case InGameMenu::Look::Playing:
+        return std::string();
+    case InGameMenu::Look::Paused:
+        return "Paused";
+    case InGameMenu::Look::Tips:
+        return "Tips";
+    case InGameMenu::Look::LevelFailed:
+        return "LevelFailed";
+    case InGameMenu::Look::LevelComplete:
+        return "LevelComplete";
+    }
+    return std::string();
+}
+
 } // namespace
 
 std::string SceneName::Of(const engine::Scene* scene)
@@ -101,13 +126,20 @@ std::string SceneName::Of(const engine::Scene* scene)
     else if (const auto* game = dynamic_cast<const OrvaneMain*>(layer))
     {
         name += "/" + RoomOf(game->GetChapter()) + "-" + std::to_string(game->GetLevelIndex() + 1);
+        const std::string look = LookOf(*game);
+        if (!look.empty())
+        {
+            name += "/" + look;
+        }
     }
     return name;
 }
 
 bool SceneName::Matches(const std::string& name, const std::string& expected)
 {
-    return name == expected || name.substr(0, name.find('/')) == expected;
+    return name == expected ||
+           (name.size() > expected.size() && name.compare(0, expected.size(), expected) == 0 &&
+            name[expected.size()] == '/');
 }
 
 } // namespace Orvane::Desktop

@@ -139,7 +139,7 @@ TEST_F(DesktopProgramTest, ANewPlayerWinsTheFirstLevelAndFindsTheSecondOpenNextT
 {
     const auto first = Play(std::string(IntoTheFirstLevel) + "at 28 " + WinningShotOfTheFirstLevel +
                             // The level-complete panel, then on to the next level.
-                            "at 40 expect-scene OrvaneMain/PlayRoom-1\n"
+                            "at 40 expect-scene OrvaneMain/PlayRoom-1/LevelComplete\n"
                             "at 40 down 0 742 652\nat 40.1 up 0 742 652\n"
                             "at 42 expect-scene OrvaneMain/PlayRoom-2\n"
                             // Paused, then back to the level page and out to the title.
