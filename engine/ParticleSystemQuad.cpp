@@ -1,5 +1,6 @@
 #include "engine/ParticleSystemQuad.h"
 
+#include "engine/ParticleDescriptionCache.h"
 #include "engine/PixelImage.h"
 #include "engine/RenderList.h"
 #include "engine/Texture2D.h"
@@ -65,14 +66,15 @@ unsigned NextSeed()
     return 0x9e3779b9u * ++systems + 1u;
 }
 
-// A colour channel as a byte, held to 0..1 (a NaN from an extreme description counts as 0).
+// A colour channel as a byte, held to 0..1 (a NaN from an extreme description counts as 0),
+// rounded to nearest: the value is not negative, so adding a half and cutting off rounds.
 uint8_t ToByte(float channel)
 {
     if (!(channel > 0.0f))
     {
         return 0;
     }
-    return static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f);
 }
 
 } // namespace
@@ -100,14 +102,16 @@ ParticleSystemQuad::~ParticleSystemQuad()
 
 bool ParticleSystemQuad::InitWithFile(const std::string& file)
 {
-    const std::vector<unsigned char> data = Files::ReadAsset(file, Files::DataFileLimit);
-    if (data.empty())
+    std::string error;
+    const ParticleDescription* description = ParticleDescriptionCache::Shared().Find(file, error);
+    if (description == nullptr)
     {
-        Log::Print(Log::Warn, tag, "particle description %s refused: missing or empty",
-                   file.c_str());
+        Log::Print(Log::Warn, tag, "particle description %s refused: %s", file.c_str(),
+                   error.c_str());
         return false;
     }
-    return InitWithData(reinterpret_cast<const char*>(data.data()), data.size(), file);
+    Start(*description);
+    return true;
 }
 
 bool ParticleSystemQuad::InitWithData(const char* data, std::size_t length,
@@ -121,6 +125,12 @@ bool ParticleSystemQuad::InitWithData(const char* data, std::size_t length,
                    error.c_str());
         return false;
     }
+    Start(description);
+    return true;
+}
+
+void ParticleSystemQuad::Start(const ParticleDescription& description)
+{
     description_ = description;
     particles_.clear();
     particles_.reserve(static_cast<size_t>(description_.maxParticles));
@@ -129,7 +139,6 @@ bool ParticleSystemQuad::InitWithData(const char* data, std::size_t length,
     active_ = true;
     initialised_ = true;
     SetTexture(description_.texture);
-    return true;
 }
 
 void ParticleSystemQuad::SetTexture(const std::string& file)

@@ -31,11 +31,13 @@ public:
     // A running system from the description asset; null (logged) when it cannot be read.
     [[nodiscard]] static ParticleSystemQuad* Create(const std::string& file);
 
-    // Reads the description asset and starts the emitter. False when the file is missing or
-    // the description is refused: one log line names the file and the reason.
+    // Takes the description asset (read once per file, see ParticleDescriptionCache) and starts
+    // the emitter. False when the file is missing or the description is refused: one log line
+    // names the file and the reason.
     [[nodiscard]] bool InitWithFile(const std::string& file);
     // The same from a description in memory; `source` names it in the log.
-    [[nodiscard]] bool InitWithData(const char* data, std::size_t length, const std::string& source);
+    [[nodiscard]] bool InitWithData(const char* data, std::size_t length,
+                                    const std::string& source);
 
     // Advances emitter and particles by dt seconds (a negative or non-finite dt counts as 0).
     void Update(float dt);
@@ -57,6 +59,7 @@ protected:
     ~ParticleSystemQuad() override;
 
 private:
+    void Start(const ParticleDescription& description);
     void Emit();
     float Random(); // uniform in -1..1
     void SetTexture(const std::string& file);

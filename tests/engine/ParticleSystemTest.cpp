@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -257,6 +259,40 @@ TEST_F(ParticleSystemTest, TheDescriptionCanNameATexture)
     system->Release();
     fallback->Release();
     engine::TextureCache::Shared().RemoveUnusedTextures();
+}
+
+// A description is read once per file: a file changed in place without a new size or time
+// keeps giving what was first read, and one written anew is read again.
+TEST_F(ParticleSystemTest, EachDescriptionFileIsReadOnceUntilItIsWrittenAnew)
+{
+    Keys keys = Single();
+    keys["speed"] = Real(100);
+    ParticleSystemQuad* first = Make(keys, "kept.plist");
+    ASSERT_NE(first, nullptr);
+    const std::filesystem::file_time_type written =
+        std::filesystem::last_write_time(assets / "kept.plist");
+
+    keys["speed"] = Real(300);
+    assets.Write("kept.plist", Plist(keys));
+    std::filesystem::last_write_time(assets / "kept.plist", written);
+    ParticleSystemQuad* kept = ParticleSystemQuad::Create("kept.plist");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Description().speed, 100.0f) << "taken from what was kept";
+
+    std::filesystem::last_write_time(assets / "kept.plist", written + std::chrono::seconds(1));
+    ParticleSystemQuad* anew = ParticleSystemQuad::Create("kept.plist");
+    ASSERT_NE(anew, nullptr);
+    EXPECT_EQ(anew->Description().speed, 300.0f);
+    EXPECT_EQ(log.Count(engine::Log::Warn), 0);
+
+    // A file that is gone gives nothing, whatever was kept of it.
+    std::filesystem::remove(assets / "kept.plist");
+    EXPECT_EQ(ParticleSystemQuad::Create("kept.plist"), nullptr);
+    EXPECT_EQ(log.Count(engine::Log::Warn), 1);
+    for (ParticleSystemQuad* system : {first, kept, anew})
+    {
+        system->Release();
+    }
 }
 
 TEST_F(ParticleSystemTest, ExtremeValuesStillRunAndFinish)
