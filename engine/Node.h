@@ -20,6 +20,7 @@ namespace engine
 {
 
 class RenderList;
+class Sprite;
 
 class Node : public Ref
 {
@@ -38,6 +39,9 @@ public:
     Node* ChildByTag(int tag) const;
     const std::vector<Node*>& Children() const { return children_; }
     Node* Parent() const { return parent_; }
+    // This node as a sprite, or null when it is none: a batch asks it of each child every
+    // frame, so it is a stored answer rather than a type test.
+    Sprite* AsSprite() const { return sprite_; }
     int ZOrder() const { return zOrder_; }
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -92,12 +96,15 @@ protected:
 
     // Stops scheduled updates in the subtree.
     void Cleanup();
+    // For the sprite's constructor: the node is this sprite.
+    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
 
 private:
     void InsertChild(Node* child, int z);
     void DetachChild(std::size_t index, bool cleanup);
 
     Node* parent_ = nullptr;
+    Sprite* sprite_ = nullptr;
     std::vector<Node*> children_;
     int zOrder_ = 0;
     int tag_ = 0;

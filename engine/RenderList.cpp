@@ -12,6 +12,12 @@ RenderList::RenderList()
 
 void RenderList::Clear(bool blendEnabled)
 {
+    // The groups' quad lists keep their room for the next frame's groups.
+    for (RenderGroup& group : groups_)
+    {
+        group.quads.clear();
+        spareQuads_.push_back(std::move(group.quads));
+    }
     groups_.clear();
     matrices_.assign(1, AffineTransform::Identity());
     blendEnabled_ = blendEnabled;
@@ -20,6 +26,11 @@ void RenderList::Clear(bool blendEnabled)
 RenderGroup& RenderList::AddGroup(const Texture2D* texture, BlendMode blend, const Node* source)
 {
     RenderGroup& group = groups_.emplace_back();
+    if (!spareQuads_.empty())
+    {
+        group.quads = std::move(spareQuads_.back());
+        spareQuads_.pop_back();
+    }
     group.texture = texture;
     group.blend = blend;
     group.transform = CurrentMatrix();

@@ -56,6 +56,8 @@ public:
 
 private:
     std::vector<RenderGroup> groups_;
+    // Emptied quad lists of the last frame's groups, whose room new groups take.
+    std::vector<std::vector<Quad>> spareQuads_;
     std::vector<AffineTransform> matrices_;
     bool blendEnabled_ = false;
 };

@@ -19,6 +19,7 @@ Sprite* Sprite::CreateWithTexture(Texture2D* texture)
 
 Sprite::Sprite(Texture2D* texture, const Rect& rect) : texture_(texture)
 {
+    SetSprite(this);
     if (texture_ != nullptr)
     {
         texture_->Retain();

@@ -44,7 +44,7 @@ void SpriteBatchNode::Visit(RenderList& list)
     RenderGroup* group = nullptr;
     for (Node* child : Children())
     {
-        auto* sprite = dynamic_cast<Sprite*>(child);
+        Sprite* sprite = child->AsSprite();
         if (sprite == nullptr || !sprite->IsVisible())
         {
             continue;
