@@ -7,6 +7,7 @@
 #include <SDL_opengl.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace engine
@@ -39,11 +40,53 @@ void SetBlend(BlendMode blend)
     }
 }
 
+// The buffer object calls: core since GL 1.5 and in GLES 1.1. Without them (null) vertices are
+// drawn from our memory.
+struct BufferCalls
+{
+    PFNGLGENBUFFERSPROC gen = nullptr;
+    PFNGLDELETEBUFFERSPROC remove = nullptr;
+    PFNGLBINDBUFFERPROC bind = nullptr;
+    PFNGLBUFFERDATAPROC data = nullptr;
+};
+
+const BufferCalls* Buffers()
+{
+    static const BufferCalls calls = []
+    {
+        BufferCalls found;
+        found.gen = reinterpret_cast<PFNGLGENBUFFERSPROC>(SDL_GL_GetProcAddress("glGenBuffers"));
+        found.remove =
+            reinterpret_cast<PFNGLDELETEBUFFERSPROC>(SDL_GL_GetProcAddress("glDeleteBuffers"));
+        found.bind = reinterpret_cast<PFNGLBINDBUFFERPROC>(SDL_GL_GetProcAddress("glBindBuffer"));
+        found.data = reinterpret_cast<PFNGLBUFFERDATAPROC>(SDL_GL_GetProcAddress("glBufferData"));
+        return found;
+    }();
+    const bool complete = calls.gen != nullptr && calls.remove != nullptr &&
+                          calls.bind != nullptr && calls.data != nullptr;
+    return complete ? &calls : nullptr;
+}
+
 } // namespace
 
 GlBackend::GlBackend(Window& window) : window_(window) {}
 
+GlBackend::~GlBackend()
+{
+    if (SDL_GL_GetCurrentContext() != nullptr)
+    {
+        DropBuffers();
+    }
+}
+
 void GlBackend::ApplyDefaults(const RenderSettings& settings)
+{
+    // A new context may have come: the buffers are made again in the current one.
+    DropBuffers();
+    SetState(settings);
+}
+
+void GlBackend::SetState(const RenderSettings& settings)
 {
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
@@ -61,9 +104,71 @@ void GlBackend::ApplyDefaults(const RenderSettings& settings)
     SetBlend(settings.alphaBlending ? BlendMode::Alpha : BlendMode::None);
 }
 
+void GlBackend::DropBuffers()
+{
+    // Names another context never made are ignored by the delete.
+    for (const Batch& batch : batches_)
+    {
+        if (batch.buffer != 0)
+        {
+            Buffers()->remove(1, &batch.buffer);
+        }
+    }
+    batches_.clear();
+    context_ = SDL_GL_GetCurrentContext();
+}
+
+const GlBackend::Vertex* GlBackend::Prepare(Batch& batch, const RenderGroup& group)
+{
+    const std::size_t bytes = group.quads.size() * sizeof(Quad);
+    if (batch.buffer != 0 && batch.source == group.source &&
+        batch.quads.size() == group.quads.size() &&
+        std::memcmp(batch.quads.data(), group.quads.data(), bytes) == 0)
+    {
+        Buffers()->bind(GL_ARRAY_BUFFER, batch.buffer);
+        return nullptr;
+    }
+    vertices_.clear();
+    static constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
+    for (const Quad& quad : group.quads)
+    {
+        for (int corner : kTriangleCorners)
+        {
+            Vertex& v = vertices_.emplace_back();
+            v.x = quad.corners[corner].x;
+            v.y = quad.corners[corner].y;
+            v.u = quad.texCoords[corner].x;
+            v.v = quad.texCoords[corner].y;
+            v.rgba[0] = quad.color.r;
+            v.rgba[1] = quad.color.g;
+            v.rgba[2] = quad.color.b;
+            v.rgba[3] = quad.color.a;
+        }
+    }
+    const BufferCalls* buffers = Buffers();
+    if (buffers == nullptr)
+    {
+        return vertices_.data();
+    }
+    if (batch.buffer == 0)
+    {
+        buffers->gen(1, &batch.buffer);
+    }
+    buffers->bind(GL_ARRAY_BUFFER, batch.buffer);
+    buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                  vertices_.data(), GL_DYNAMIC_DRAW);
+    batch.source = group.source;
+    batch.quads = group.quads;
+    return nullptr;
+}
+
 void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
 {
-    ApplyDefaults(settings);
+    if (SDL_GL_GetCurrentContext() != context_)
+    {
+        DropBuffers();
+    }
+    SetState(settings);
     drawCalls_ = 0;
     if (settings.viewSize.width <= 0.0f || settings.viewSize.height <= 0.0f)
     {
@@ -82,6 +187,7 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
+    std::size_t drawn = 0;
     for (const RenderGroup& group : list.Groups())
     {
         if (group.quads.empty())
@@ -106,30 +212,35 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
         SetBlend(group.blend);
         LoadTransform(group.transform);
 
-        vertices_.clear();
-        static constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
-        for (const Quad& quad : group.quads)
+        // Each drawn group keeps a buffer of its place in the frame: a batch drawn as in the
+        // last frame draws from it without sending its vertices again.
+        if (drawn == batches_.size())
         {
-            for (int corner : kTriangleCorners)
-            {
-                Vertex& v = vertices_.emplace_back();
-                v.x = quad.corners[corner].x;
-                v.y = quad.corners[corner].y;
-                v.u = quad.texCoords[corner].x;
-                v.v = quad.texCoords[corner].y;
-                v.rgba[0] = quad.color.r;
-                v.rgba[1] = quad.color.g;
-                v.rgba[2] = quad.color.b;
-                v.rgba[3] = quad.color.a;
-            }
+            batches_.emplace_back();
         }
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices_.data());
-        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, x));
-        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, u));
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + offsetof(Vertex, rgba));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+        // An offset into the bound buffer, or an address in memory.
+        const auto base = reinterpret_cast<std::uintptr_t>(Prepare(batches_[drawn++], group));
+        auto field = [base](std::size_t offset)
+        { return reinterpret_cast<const void*>(base + offset); };
+        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, x)));
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, u)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), field(offsetof(Vertex, rgba)));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(group.quads.size() * 6));
         ++drawCalls_;
     }
+    if (const BufferCalls* buffers = Buffers())
+    {
+        buffers->bind(GL_ARRAY_BUFFER, 0);
+        // Groups the frame no longer has give back their buffers.
+        for (std::size_t i = drawn; i < batches_.size(); ++i)
+        {
+            if (batches_[i].buffer != 0)
+            {
+                buffers->remove(1, &batches_[i].buffer);
+            }
+        }
+    }
+    batches_.resize(drawn);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
