@@ -76,7 +76,12 @@ Texture2D* Texture2D::CreateFromFile(const std::string& path)
 {
     auto* texture = new Texture2D();
     texture->path_ = path;
-    texture->Decode();
+    // With a context the texture goes to GL at once and its decoded pixels are let go, so no
+    // image is held both here and in the driver; without one it waits for the first draw.
+    if (texture->Decode())
+    {
+        texture->Name();
+    }
     return texture;
 }
 

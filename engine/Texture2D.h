@@ -1,8 +1,9 @@
 #pragma once
 
-// An image for drawing. It decodes its file when made and uploads to GL the first time a
-// backend draws it; a file that is missing or broken gives a valid empty (0 x 0) texture and a
-// log line. After the GL context is lost, Reload decodes the file again and uploads it anew.
+// An image for drawing. It decodes its file when made and uploads it to GL then, letting the
+// decoded pixels go (without a GL context it uploads the first time a backend draws it); a file
+// that is missing or broken gives a valid empty (0 x 0) texture and a log line. After the GL
+// context is lost, Reload decodes the file again and uploads it anew.
 //
 // The pixel format (codes 1 RGBA8888, 3 RGB565, 7 RGBA4444, 8 RGB5A1) is the default in force
 // when the texture is made; GL stores the image in that format.

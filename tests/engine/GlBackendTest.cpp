@@ -8,6 +8,8 @@
 #include "engine/TextureCache.h"
 #include "engine/backend/Window.h"
 
+#include <SDL_opengl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -206,6 +208,68 @@ TEST_F(GlBackendTest, MissingPngDrawsNothing)
     const engine::PixelImage frame = Frame();
     EXPECT_EQ(backend->DrawCalls(), 0);
     ExpectClearAt(frame, {{32, 63 - 42}, {32, 63 - 22}, {4, 4}});
+}
+
+// Batches draw from buffers kept between frames: one drawn as before, one moved, one hidden
+// and shown again, and one that comes to stand before another in the frame each show exactly
+// their sprites.
+TEST_F(GlBackendTest, BatchesDrawTheirSpritesWhetherTheyChangedOrNot)
+{
+    engine::SpriteBatchNode* batch = AddBatchSprite(WritePng("engine_kept.png"));
+    ExpectPicture(Frame());
+    ExpectPicture(Frame());
+    EXPECT_EQ(backend->DrawCalls(), 1);
+
+    engine::Node* sprite = batch->Children().front();
+    sprite->SetPosition(Point(0, 0));
+    sprite->SetScale(2);
+    const engine::PixelImage moved = Frame();
+    EXPECT_EQ(moved.PixelAt(4, 63 - 12), kRed);
+    EXPECT_EQ(moved.PixelAt(4, 63 - 4), kBlue);
+    ExpectClearAt(moved, {{32, 63 - 42}, {32, 63 - 22}});
+
+    sprite->SetPosition(Point(16, 16));
+    sprite->SetScale(4);
+    batch->SetVisible(false);
+    ExpectClearAt(Frame(), {{32, 63 - 42}, {32, 63 - 22}});
+    EXPECT_EQ(backend->DrawCalls(), 0);
+    batch->SetVisible(true);
+    ExpectPicture(Frame());
+
+    // A second batch drawn first, in the far corner: the first batch is now the second drawn.
+    engine::SpriteBatchNode* corner =
+        engine::SpriteBatchNode::Create(WritePng("engine_corner.png"));
+    engine::Sprite* small =
+        engine::Sprite::CreateWithTexture(corner->Texture(), engine::Rect(0, 0, 8, 8));
+    small->SetAnchorPoint(Point(0, 0));
+    small->SetPosition(Point(56, 56));
+    corner->AddChild(small);
+    small->Release();
+    scene->AddChild(corner, -1);
+    corner->Release();
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        const engine::PixelImage both = Frame();
+        EXPECT_EQ(backend->DrawCalls(), 2);
+        EXPECT_EQ(both.PixelAt(60, 63 - 62), kRed);
+        EXPECT_EQ(both.PixelAt(60, 63 - 57), kBlue);
+        EXPECT_EQ(both.PixelAt(32, 63 - 42), kRed);
+        EXPECT_EQ(both.PixelAt(32, 63 - 22), kBlue);
+        ExpectClearAt(both, {{4, 4}, {10, 32}, {32, 56}});
+    }
+}
+
+// A texture from a file goes to GL as it is made, not at its first draw, so that its decoded
+// pixels need not be kept until then.
+TEST_F(GlBackendTest, AFileTextureIsUploadedWhenMade)
+{
+    glBindTexture(GL_TEXTURE_2D, 0);
+    engine::Texture2D* texture =
+        engine::TextureCache::Shared().AddImage(WritePng("engine_at_once.png"));
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_NE(bound, 0);
+    EXPECT_EQ(static_cast<unsigned>(bound), texture->Name());
 }
 
 TEST_F(GlBackendTest, LargestTextureSizeComesFromGlUnlessSet)
