@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,10 +31,24 @@ StoreLock::Result StoreLock::Acquire(const std::string& folder, std::string& err
         return Result::Unwritable;
     }
     const std::string path = folder + "/" + FileName;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A link there is never followed (it could make a file anywhere), nor a pipe waited on.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == ELOOP || errno == EISDIR))
+    {
+        error = "the lock file " + path +
+                (errno == ELOOP ? " is a link" : " is not a regular file") + "; remove it";
+        return Result::Unwritable;
+    }
     if (fd < 0)
     {
         error = "cannot write in the progress folder " + folder + ": " + std::strerror(errno);
+        return Result::Unwritable;
+    }
+    struct stat info = {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        close(fd);
+        error = "the lock file " + path + " is not a regular file; remove it";
         return Result::Unwritable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)

@@ -7,7 +7,8 @@ namespace Orvane::Desktop
 
 // Holds the lock file of a progress store folder ("orvane.lock"), so a second program on the
 // same store refuses to start instead of overwriting the first one's progress. The folder is
-// made when missing; making it or the lock file proves the store is writable. The lock goes
+// made when missing; making it or the lock file proves the store is writable. A link or
+// anything but a regular file at the lock file's name is refused, never followed. The lock goes
 // with the object (or with the process, however it ends).
 class StoreLock
 {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,18 +171,30 @@ UserDefaults::UserDefaults(std::string folder)
 
 void UserDefaults::Load()
 {
-    // Only a regular file is read: a link is not followed, and a pipe or device is never
-    // waited on.
-    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat entry = {};
+    if (::lstat(path_.c_str(), &entry) != 0)
+    {
+        if (errno != ENOENT)
+        {
+            SetUnreadable(std::strerror(errno));
+        }
+        return;
+    }
+    const bool link = S_ISLNK(entry.st_mode);
+    // A pipe or device is never waited on.
+    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
     {
-        if (errno == ELOOP)
+        if (link && (errno == ENOENT || errno == ELOOP))
         {
-            SetAside("not a regular file");
+            Log::Print(Log::Warn, tag,
+                       "user defaults %s is a link to nothing: starting with defaults, the next "
+                       "save puts a file in its place",
+                       path_.c_str());
         }
-        else if (errno != ENOENT)
+        else
         {
-            SetAside(std::strerror(errno));
+            SetUnreadable(std::strerror(errno));
         }
         return;
     }
@@ -192,11 +205,18 @@ void UserDefaults::Load()
         SetAside("not a regular file");
         return;
     }
+    if (link)
+    {
+        Log::Print(Log::Warn, tag,
+                   "user defaults %s is a link: read through it, the next save puts a file in "
+                   "its place",
+                   path_.c_str());
+    }
     std::FILE* file = ::fdopen(descriptor, "rb");
     if (file == nullptr)
     {
         ::close(descriptor);
-        SetAside(std::strerror(errno));
+        SetUnreadable(std::strerror(errno));
         return;
     }
     std::string text;
@@ -204,7 +224,7 @@ void UserDefaults::Load()
     std::fclose(file);
     if (!read)
     {
-        SetAside("read error");
+        SetUnreadable("read error");
         return;
     }
     if (!Parse(text))
@@ -212,6 +232,13 @@ void UserDefaults::Load()
         values_.clear();
         SetAside("damaged");
     }
+}
+
+void UserDefaults::SetUnreadable(const char* reason)
+{
+    writable_ = false;
+    readError_ = "the progress store " + path_ + " cannot be read (" + reason + ")";
+    Log::Print(Log::Error, tag, "%s: it is left as it is and nothing is saved", readError_.c_str());
 }
 
 void UserDefaults::SetAside(const char* reason)
@@ -445,15 +472,18 @@ bool UserDefaults::Flush()
 
 std::string UserDefaults::WriteFile(const std::string& target, const std::string& text)
 {
-    // A stale temporary file (or whatever was planted under its name) is removed, and a new one
-    // made exclusively: an existing file or link there is never written through.
+    // A stale temporary file (or whatever was planted under its name: a link, a pipe, a
+    // folder) is removed, and a new one made exclusively: an existing file or link there is
+    // never written through.
     const std::string temporary = target + ".tmp";
-    ::unlink(temporary.c_str());
+    std::error_code removal;
+    std::filesystem::remove_all(temporary, removal);
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
     {
-        return std::strerror(errno);
+        return "cannot make " + temporary + ": " +
+               (removal ? removal.message() : std::string(std::strerror(errno)));
     }
     size_t written = 0;
     while (written < text.size())

@@ -8,10 +8,13 @@
 // kept in one file in a folder. The file is read when the store is made and written only by
 // Flush, atomically (a temporary file in the same folder, flushed, then renamed over the old
 // one), so a failed or interrupted write leaves the previous file as it was. A file that cannot
-// be read or understood, or is not a regular file (a link, a pipe, a folder), is moved aside
-// under a new name, never overwritten or followed, and the store starts empty. The temporary
-// file is made anew and exclusively on every write. Keys and strings may hold any bytes; floats
-// keep their exact bits.
+// be understood, or is not a regular file (a pipe, a folder), is moved aside under a new name,
+// never overwritten, and the store starts empty. A file that is there but cannot be read (its
+// permissions) is left alone and never written over: ReadError says so, and a program stops on
+// it. A link to a regular file is read through (and logged); the next write replaces the link
+// by a file, never writing through it. The temporary file is made anew and exclusively on every
+// write, after whatever stale entry had its name is removed. Keys and strings may hold any
+// bytes; floats keep their exact bits.
 
 namespace engine
 {
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] bool Flush();
 
     const std::string& FilePath() const { return path_; }
+    // Empty, or one line saying that the store's file is there but could not be read.
+    const std::string& ReadError() const { return readError_; }
 
     // The process-wide store, made on first use in DefaultFolder().
     static UserDefaults& Shared();
@@ -64,6 +69,7 @@ private:
 
     void Load();
     void SetAside(const char* reason);
+    void SetUnreadable(const char* reason);
     void Set(const std::string& key, Value value);
     std::string Serialise() const;
     bool Parse(const std::string& text);
@@ -76,6 +82,7 @@ private:
     bool dirty_ = false;
     // False when a damaged file could not be moved aside: it is never written over.
     bool writable_ = true;
+    std::string readError_;
     // The last Flush failed (its error was logged).
     bool failing_ = false;
 };

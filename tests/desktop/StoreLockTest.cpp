@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,46 @@ TEST(StoreLockTest, AStoreThatCannotBeWrittenIsSaidSo)
     EXPECT_EQ(lock.Acquire(file + "/store", error), StoreLock::Result::Unwritable);
     EXPECT_NE(error.find(file), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST(StoreLockTest, ALinkOrOtherEntryAtTheLockFileIsRefusedAndNeverFollowed)
+{
+    TempFolder folder;
+    TempFolder outside;
+    const std::string store = folder / "store";
+    const std::string lockFile = store + "/" + StoreLock::FileName;
+    const std::string target = outside / "made-here";
+    const struct
+    {
+        const char* description;
+        std::string linkTo; // empty: a folder stands at the lock file's name
+        const char* says;
+    } cases[] = {
+        {"a link to nothing", target, "is a link"},
+        {"a link to a file", outside.Write("existing", "keep"), "is a link"},
+        {"a folder", "", "is not a regular file"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.description);
+        std::filesystem::remove_all(store);
+        std::filesystem::create_directories(store);
+        if (c.linkTo.empty())
+        {
+            std::filesystem::create_directory(lockFile);
+        }
+        else
+        {
+            std::filesystem::create_symlink(c.linkTo, lockFile);
+        }
+        StoreLock lock;
+        std::string error;
+        EXPECT_EQ(lock.Acquire(store, error), StoreLock::Result::Unwritable);
+        EXPECT_NE(error.find(lockFile), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(target));
+        EXPECT_EQ(ReadBytes(outside / "existing"), "keep");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Log.h"
 
+#include "support/FilePermissions.h"
 #include "support/LogRecorder.h"
 #include "support/TempFolder.h"
 
@@ -185,11 +186,16 @@ TEST_F(UserDefaultsTest, ATemporaryFileThatCannotBeMadeLeavesTheOldFile)
         first.SetString("Name", "old");
         ASSERT_TRUE(first.Flush());
     }
-    const std::string file = folder / UserDefaults::fileName;
-    std::filesystem::create_directory(file + ".tmp");
+    // A folder that takes no new files.
+    ASSERT_TRUE(EnforceFilePermissions());
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
     UserDefaults store(folder.path);
     store.SetString("Name", "new");
     EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_TRUE(log.Logged("cannot make " + folder / UserDefaults::fileName + ".tmp"));
+    fs::permissions(folder.path, fs::perms::owner_all);
     EXPECT_EQ(UserDefaults(folder.path).GetString("Name", ""), "old");
 }
 
@@ -297,8 +303,9 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndASecondOneGetsAnotherName
     EXPECT_EQ(Warnings(), 2);
 }
 
-// Anything but a regular file under the store's name is moved aside untouched, never read or
-// followed: the store starts empty and the next flush writes a regular file in its place.
+// A pipe or a folder under the store's name is moved aside untouched, never read or waited on;
+// a link is never written through: one to a regular file is read through, one to nothing gives
+// an empty store. The next flush writes a regular file in its place.
 TEST_F(UserDefaultsTest, OnlyARegularFileIsTakenAsTheStore)
 {
     TempFolder outside;
@@ -347,10 +354,14 @@ TEST_F(UserDefaultsTest, OnlyARegularFileIsTakenAsTheStore)
             ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
         }
         const std::unique_ptr<UserDefaults> store = made.get();
-        EXPECT_EQ(store->GetInt("i", -1), -1);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
-        EXPECT_EQ(SetAsideFiles(here).size(), 1u);
-        EXPECT_TRUE(log.Logged("not a regular file"));
+        EXPECT_TRUE(store->ReadError().empty()) << store->ReadError();
+        const bool link = kind == LinkToAStore || kind == DanglingLink;
+        EXPECT_EQ(store->GetInt("i", -1), kind == LinkToAStore ? 7 : -1);
+        EXPECT_EQ(std::filesystem::is_symlink(file), link);
+        EXPECT_EQ(SetAsideFiles(here).size(), link ? 0u : 1u);
+        EXPECT_TRUE(log.Logged(kind == LinkToAStore   ? "is a link: read through it"
+                               : kind == DanglingLink ? "is a link to nothing"
+                                                      : "not a regular file"));
 
         store->SetInt("i", 5);
         ASSERT_TRUE(store->Flush());
@@ -359,6 +370,34 @@ TEST_F(UserDefaultsTest, OnlyARegularFileIsTakenAsTheStore)
         EXPECT_EQ(ReadBytes(outsideStore), outsideBytes);
         EXPECT_FALSE(std::filesystem::exists(outside / "gone.dat"));
     }
+}
+
+// A store file that is there but cannot be read is neither taken as empty nor moved aside: the
+// store says so, starts with nothing and never writes over it.
+TEST_F(UserDefaultsTest, AStoreThatCannotBeReadIsLeftAloneAndNeverWrittenOver)
+{
+    ASSERT_TRUE(EnforceFilePermissions());
+    {
+        UserDefaults before(folder.path);
+        before.SetInt("stars", 3);
+        ASSERT_TRUE(before.Flush());
+    }
+    const std::string file = folder / UserDefaults::fileName;
+    const std::string bytes = ReadBytes(file);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        UserDefaults store(folder.path);
+        EXPECT_NE(store.ReadError().find(file), std::string::npos) << store.ReadError();
+        EXPECT_NE(store.ReadError().find("cannot be read"), std::string::npos);
+        EXPECT_TRUE(log.Logged("cannot be read"));
+        store.SetInt("stars", 1);
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_TRUE(SetAsideFiles(folder).empty());
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(UserDefaults(folder.path).GetInt("stars", 0), 3);
 }
 
 // Whatever is found under the temporary file's name is replaced, never written through: a link
@@ -376,15 +415,31 @@ TEST_F(UserDefaultsTest, ATemporaryFileFoundInTheWayIsNeverWrittenThrough)
     const Case cases[] = {
         {"a link to a file outside", victim},
         {"a link to a missing file outside", outside / "made.txt"},
-        {"a stale temporary file", ""},
+        {"a link to a folder outside", outside.path},
+        {"a stale temporary file", "file"},
+        {"a folder", "folder"},
+        {"a folder holding files", "full folder"},
+        {"a named pipe", "pipe"},
     };
     int value = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.description);
-        if (c.planted.empty())
+        if (c.planted == "file")
         {
             folder.Write(std::string(UserDefaults::fileName) + ".tmp", "stale");
+        }
+        else if (c.planted == "folder")
+        {
+            std::filesystem::create_directory(temporary);
+        }
+        else if (c.planted == "full folder")
+        {
+            folder.Write(std::string(UserDefaults::fileName) + ".tmp/inner/file", "x");
+        }
+        else if (c.planted == "pipe")
+        {
+            ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
         }
         else
         {
@@ -397,6 +452,7 @@ TEST_F(UserDefaultsTest, ATemporaryFileFoundInTheWayIsNeverWrittenThrough)
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
         EXPECT_EQ(ReadBytes(victim), "precious");
         EXPECT_FALSE(std::filesystem::exists(outside / "made.txt"));
+        EXPECT_TRUE(std::filesystem::exists(outside / "victim.txt"));
     }
 }
 
