@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 
+#include <SDL_opengl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -133,15 +134,33 @@ bool DesktopProgram::Start()
         Fail(error, StartFailed);
         return false;
     }
+    // Progress that is there but cannot be read is never played over.
+    const std::string& unreadable = engine::UserDefaults::Shared().ReadError();
+    if (!unreadable.empty())
+    {
+        Fail(unreadable + "; let this user read it, or move it away to start afresh", StartFailed);
+        return false;
+    }
 
+    // A closed terminal ends the game as an interrupt does, through the exit path that saves.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGHUP, OnSignal);
 
     window = engine::Window::Create("Orvane", options.width, options.height, error);
     if (!window)
     {
         Fail("cannot open a window (" + error + "); is there a display? --offscreen needs none",
              StartFailed);
+        return false;
+    }
+    GLint largest[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    const engine::Size drawable = window->DrawableSize();
+    if (!options.FitsViewport(static_cast<int>(drawable.width), static_cast<int>(drawable.height),
+                              largest[0], largest[1], error))
+    {
+        Fail(error, BadSize);
         return false;
     }
     if (!options.offscreen)
@@ -294,7 +313,10 @@ void DesktopProgram::Scripted()
     }
     if (!scripted && !options.screenshot.empty() && status == 0)
     {
-        pendingScreenshots.push_back(options.screenshot);
+        InputScript::Command screenshot;
+        screenshot.kind = InputScript::Kind::Screenshot;
+        screenshot.text = options.screenshot;
+        pendingScreenshots.push_back(screenshot);
         SaveScreenshots();
     }
 }
@@ -353,7 +375,7 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
             LoseContext();
             break;
         case InputScript::Kind::Screenshot:
-            pendingScreenshots.push_back(command.text);
+            pendingScreenshots.push_back(command);
             break;
         case InputScript::Kind::ExpectScene:
         {
@@ -472,12 +494,16 @@ void DesktopProgram::TraceFigures() const
 
 void DesktopProgram::SaveScreenshots()
 {
-    for (const std::string& file : pendingScreenshots)
+    for (const InputScript::Command& screenshot : pendingScreenshots)
     {
         const engine::PixelImage image = backend->ReadPixels();
-        if (image.IsEmpty() || !image.SavePng(file))
+        if (image.IsEmpty() || !image.SavePng(screenshot.text))
         {
-            Fail("cannot save the screenshot " + file, ScriptFailed);
+            const std::string where = screenshot.line > 0
+                                          ? "script line " + std::to_string(screenshot.line) +
+                                                " at " + std::to_string(screenshot.at) + " s: "
+                                          : std::string();
+            Fail(where + "cannot save the screenshot " + screenshot.text, ScriptFailed);
         }
     }
     pendingScreenshots.clear();

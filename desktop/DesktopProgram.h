@@ -47,6 +47,8 @@ public:
 
     static constexpr int StartFailed = 1;
     static constexpr int ScriptFailed = 3;
+    // A --size the GL context cannot draw, like any other bad size of the command line.
+    static constexpr int BadSize = 2;
 
 private:
     bool Start();
@@ -78,7 +80,8 @@ private:
     std::unique_ptr<engine::Window> window;
     engine::GlBackend* backend = nullptr; // owned by the director
     std::unique_ptr<engine::SdlEventTranslator> translator;
-    std::vector<std::string> pendingScreenshots;
+    // Screenshot commands of this frame (line 0 for --screenshot).
+    std::vector<InputScript::Command> pendingScreenshots;
     std::set<int> scriptFingers;
     std::string lastScene;
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();

@@ -1,8 +1,13 @@
 #include "InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace Orvane::Desktop
@@ -37,15 +42,41 @@ bool ReadNumber(std::istringstream& in, double& value)
 bool InputScript::Load(const std::string& path, std::string& error)
 {
     commands.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Only a regular file, and never a wait: a pipe or device is refused before it is read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        error = "cannot read the script " + path;
+        error = "cannot read the script " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!Parse(text.str(), error))
+    struct stat info = {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(descriptor);
+        error = "the script " + path +
+                (S_ISDIR(info.st_mode) ? " is a folder" : " is not a regular file");
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0 && text.size() <= SizeLimit)
+    {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    const int readError = count < 0 ? errno : 0;
+    ::close(descriptor);
+    if (text.size() > SizeLimit)
+    {
+        error = "the script " + path + " is larger than " + std::to_string(SizeLimit >> 20) + " MB";
+        return false;
+    }
+    if (readError != 0)
+    {
+        error = "cannot read the script " + path + ": " + std::strerror(readError);
+        return false;
+    }
+    if (!Parse(text, error))
     {
         error = path + ": " + error;
         return false;

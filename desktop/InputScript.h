@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,12 @@ public:
         int line = 0;
     };
 
-    // False, with `error` naming the line, when the file cannot be read or a line is malformed.
+    // The most bytes a script file may have; the project's own are a few kB.
+    static constexpr std::size_t SizeLimit = 4u << 20;
+
+    // False, with `error` naming the file, when it is missing, unreadable, not a regular file
+    // (a folder, a pipe, a device) or larger than SizeLimit, and naming the line when a line
+    // is malformed.
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, std::string& error);
 

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,11 @@ namespace Orvane::Desktop
 
 namespace
 {
+
+std::string SizeError(int largest, const std::string& given)
+{
+    return "--size wants WIDTHxHEIGHT (64 to " + std::to_string(largest) + " each), not " + given;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -20,7 +26,8 @@ bool ParseSize(const std::string& text, int& width, int& height)
     }
     const char* rest = end + 1;
     const long h = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || w < 64 || h < 64 || w > 16384 || h > 16384)
+    if (end == rest || *end != '\0' || w < 64 || h < 64 || w > Options::LargestSide ||
+        h > Options::LargestSide)
     {
         return false;
     }
@@ -80,7 +87,7 @@ bool Options::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!ParseSize(value, width, height))
             {
-                error = "--size wants WIDTHxHEIGHT (64 to 16384 each), not " + value;
+                error = SizeError(LargestSide, value);
                 return false;
             }
         }
@@ -154,6 +161,20 @@ bool Options::Parse(int argc, const char* const* argv, std::string& error)
         }
     }
     return true;
+}
+
+bool Options::FitsViewport(int drawableWidth, int drawableHeight, int largestWidth,
+                           int largestHeight, std::string& error) const
+{
+    if (drawableWidth <= largestWidth && drawableHeight <= largestHeight)
+    {
+        return true;
+    }
+    error = SizeError(std::min({LargestSide, largestWidth, largestHeight}),
+                      std::to_string(width) + "x" + std::to_string(height)) +
+            ": the GL context draws at most " + std::to_string(largestWidth) + "x" +
+            std::to_string(largestHeight);
+    return false;
 }
 
 const char* Options::Usage()

@@ -8,6 +8,9 @@ namespace Orvane::Desktop
 // The program's command line. Parse fills the options from argv; it never exits or prints.
 struct Options
 {
+    // The largest window or surface side: beyond any display, and what one frame can afford.
+    static constexpr int LargestSide = 8192;
+
     int width = 1024;
     int height = 768;
     bool fullscreen = false;
@@ -28,6 +31,11 @@ struct Options
 
     // False, with `error` set to one line, when an argument is unknown or malformed.
     bool Parse(int argc, const char* const* argv, std::string& error);
+    // False, with `error` set to the line of a bad --size, when the surface drawn at the size
+    // (`drawableWidth` x `drawableHeight` pixels) is larger than the GL context's largest
+    // viewport.
+    bool FitsViewport(int drawableWidth, int drawableHeight, int largestWidth, int largestHeight,
+                      std::string& error) const;
 
     static const char* Usage();
 };

@@ -2,10 +2,14 @@
 #include "DesktopProgram.h"
 #include "Options.h"
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Output that nobody reads any more (a closed --trace pipe) fails its writes instead of
+    // ending the game.
+    std::signal(SIGPIPE, SIG_IGN);
     Orvane::Desktop::Options options;
     std::string error;
     if (!options.Parse(argc, argv, error))

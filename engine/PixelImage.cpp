@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -150,8 +151,17 @@ bool PixelImage::SavePng(const std::string& path) const
     {
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Written through a stdio stream whose flush and close are checked: a full device or a
+    // failing disk is a failure, not a truncated picture reported as saved.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    SDL_RWops* stream = file != nullptr ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
+    bool saved = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
+    if (file != nullptr)
+    {
+        saved = std::fflush(file) == 0 && std::ferror(file) == 0 && saved;
+        saved = std::fclose(file) == 0 && saved;
+    }
     return saved;
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
 
@@ -111,6 +116,45 @@ TEST(InputScriptTest, LoadNamesTheFileOfABadLineAndAMissingFile)
 
     EXPECT_FALSE(script.Load(folder / "missing.script", error));
     EXPECT_NE(error.find("missing.script"), std::string::npos);
+}
+
+TEST(InputScriptTest, OnlyARegularFileWithinTheSizeLimitIsRead)
+{
+    TempFolder folder;
+    const std::string pipe = folder / "pipe.script";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder / "large.script";
+    {
+        // A sparse file of 3 GB, and one a byte over the limit.
+        std::ofstream(large).close();
+        std::filesystem::resize_file(large, 3ull << 30);
+    }
+    const std::string over =
+        folder.Write("over.script", std::string(InputScript::SizeLimit + 1, ' '));
+    const std::string fits =
+        folder.Write("fits.script", "at 1 quit\n" + std::string(InputScript::SizeLimit - 10, ' '));
+    const struct
+    {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {folder.path, "is a folder"},    {"/dev/zero", "is not a regular file"},
+        {pipe, "is not a regular file"}, {large, "is larger than 4 MB"},
+        {over, "is larger than 4 MB"},
+    };
+    for (const auto& c : cases)
+    {
+        InputScript script;
+        std::string error;
+        // A script that waited on the pipe would hang here; the test's time limit ends it.
+        EXPECT_FALSE(script.Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, "the script " + c.path + " " + c.says);
+        EXPECT_TRUE(script.Commands().empty());
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Load(fits, error)) << error;
+    EXPECT_EQ(script.Commands().size(), 1u);
 }
 
 } // namespace

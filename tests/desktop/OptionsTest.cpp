@@ -64,6 +64,8 @@ TEST(OptionsTest, MalformedLinesAreRefusedWithTheirReason)
         {{"--size", "800"}, "--size"},
         {{"--size", "10x10"}, "--size"},
         {{"--size", "800x480x2"}, "--size"},
+        {{"--size", "8193x600"}, "--size wants WIDTHxHEIGHT (64 to 8192 each), not 8193x600"},
+        {{"--size", "800x16384"}, "--size wants WIDTHxHEIGHT (64 to 8192 each), not 800x16384"},
         {{"--size"}, "needs a value"},
         {{"--dt", "0"}, "--dt"},
         {{"--dt", "-1"}, "--dt"},
@@ -81,6 +83,20 @@ TEST(OptionsTest, MalformedLinesAreRefusedWithTheirReason)
         EXPECT_FALSE(ParseLine(c.words, options, error)) << c.words.front();
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(OptionsTest, TheLargestSizesAreTakenUpToWhatTheContextDraws)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseLine({"--size", "8192x8192"}, options, error)) << error;
+    EXPECT_EQ(options.width, 8192);
+    EXPECT_TRUE(options.FitsViewport(8192, 8192, 16384, 16384, error));
+    EXPECT_TRUE(options.FitsViewport(8192, 8192, 8192, 8192, error));
+    // A context that draws less refuses the surface with the line of a bad size.
+    EXPECT_FALSE(options.FitsViewport(8192, 8192, 4096, 8192, error));
+    EXPECT_EQ(error, "--size wants WIDTHxHEIGHT (64 to 4096 each), not 8192x8192: the GL context "
+                     "draws at most 4096x8192");
 }
 
 TEST(OptionsTest, HelpNamesTheOptionsAndTheScriptCommands)

@@ -29,6 +29,24 @@ std::string WriteImage(const TempFolder& folder, const std::string& name, int wi
     return path;
 }
 
+TEST(PixelImageTest, APictureThatCannotBeWrittenWhollyIsAFailure)
+{
+    TempFolder folder;
+    PixelImage image;
+    image.width = 64;
+    image.height = 64;
+    image.rgba.assign(64u * 64u * 4u, 200);
+    // A full device takes the first bytes into the stream's buffer and fails on the flush.
+    EXPECT_FALSE(image.SavePng("/dev/full"));
+    EXPECT_FALSE(image.SavePng(folder / "no-such-folder/picture.png"));
+    const std::string saved = folder / "picture.png";
+    ASSERT_TRUE(image.SavePng(saved));
+    PixelImage back;
+    std::string error;
+    ASSERT_TRUE(PixelImage::LoadPng(saved, back, error)) << error;
+    EXPECT_EQ(back.rgba, image.rgba);
+}
+
 TEST(PixelImageTest, AnImageLargerThanTheLargestSideIsRefused)
 {
     TempFolder folder;
