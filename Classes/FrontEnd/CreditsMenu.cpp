@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -68,6 +69,9 @@ void CreditsMenu::CreateText(const std::string& file)
             lines.back() += static_cast<char>(std::tolower(byte));
         }
     }
+    // Lines step by 0.8 of their height, or by the font's tallest glyph when that is taller,
+    // so that neighbouring lines never overlap.
+    const float step = std::max(0.8f, font->GetLineHeight()) * lineHeight;
     float y = 0.0f;
     for (std::string& line : lines)
     {
@@ -87,7 +91,7 @@ void CreditsMenu::CreateText(const std::string& file)
             label->SetParent(textLayer);
             labels.push_back(label);
         }
-        y -= 0.8f * lineHeight;
+        y -= step;
     }
     textHeight = -y;
 }

@@ -1,11 +1,14 @@
 #include "FrontEnd/LevelSelector.h"
 
+#include <algorithm>
+
 #include "FrontEnd/LevelItem.h"
 #include "Presentation/Gui/GridList.h"
 #include "Presentation/Gui/OpacityButton.h"
 #include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Progress/LevelManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Orvane
@@ -113,7 +116,10 @@ void LevelSelector::FillGridList(LevelChapter::ChapterName chapter)
         info->StarsChanged.Hook(this, &LevelSelector::LevelStarsChanged);
         info->UnlockedChanged.Hook(this, &LevelSelector::LevelUnlockedChanged);
         auto* tile = new LevelItem(i, info->GetStars(), !info->GetUnlocked(), &font);
-        tile->SetSize(engine::Size(90.5f * scale, 96 * scale));
+        // The rows have half the height of the page: on a screen wider than 4:3 a tile scaled
+        // by the width alone would fill its row, so it is scaled by the tighter of the two.
+        const float tileScale = std::min(scale, screenSize.height / 768.0f);
+        tile->SetSize(engine::Size(90.5f * tileScale, 96 * tileScale));
         grid->AddItem(tile);
         items[info] = tile;
         order.push_back(tile);

@@ -160,6 +160,39 @@ TEST(AtlasColours, TintedPicturesAreWhiteOrGrey)
     }
 }
 
+// Labels tint their glyphs by multiplying: the glyphs' white insides take the label's colour and
+// their dark outline stays dark, so a light text reads on light art too.
+TEST(AtlasColours, GlyphsAreWhiteInsideADarkOutline)
+{
+    auto regions = AssetFiles::ReadAtlas(AssetFiles::Generated("TextureCoords.xml"));
+    auto image = AssetFiles::LoadRgba(AssetFiles::Generated("Atlas1.png"));
+    ASSERT_NE(image, nullptr);
+    for (const char* name : {"UI/Font", "UI/LargeFont"})
+    {
+        const Rect& r = regions[name];
+        int opaque = 0;
+        int white = 0;
+        int dark = 0;
+        for (int y = static_cast<int>(r.origin.y); y < r.origin.y + r.size.height; ++y)
+        {
+            for (int x = static_cast<int>(r.origin.x); x < r.origin.x + r.size.width; ++x)
+            {
+                auto p = AssetFiles::Pixel(image.get(), x, y);
+                if (p[3] < 250)
+                {
+                    continue;
+                }
+                ++opaque;
+                white += p[0] > 240 ? 1 : 0;
+                dark += p[0] < 40 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(opaque, 0) << name;
+        EXPECT_GT(white, opaque / 4) << name << " has too little white inside its glyphs";
+        EXPECT_GT(dark, opaque / 5) << name << " has too little dark outline";
+    }
+}
+
 TEST(AtlasColours, BothGlyphSheetsHoldTheSamePicture)
 {
     // One font description serves both atlases, so the sheets must match pixel for pixel.

@@ -108,9 +108,12 @@ std::vector<std::string> CreditLines()
     return lines;
 }
 
-std::vector<std::string> LevelNames()
+namespace
 {
-    std::vector<std::string> names;
+
+// Calls `visit` for every attribute of the settings element of every listed level file.
+template <typename Visit> void WalkLevelSettings(const Visit& visit)
+{
     for (const char* list : {"Levels_Playroom.txt", "Levels_Livingroom.txt", "Levels_Kitchen.txt"})
     {
         std::stringstream s(AssetFiles::Read(AssetFiles::Authored(list)));
@@ -146,15 +149,41 @@ std::vector<std::string> LevelNames()
                      for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a != nullptr;
                           a = a->Next())
                      {
-                         if (std::strncmp(a->Name(), "name", 4) == 0)
-                         {
-                             names.push_back(a->Value());
-                         }
+                         visit(a);
                      }
                  });
         }
     }
+}
+
+} // namespace
+
+std::vector<std::string> LevelNames()
+{
+    std::vector<std::string> names;
+    WalkLevelSettings(
+        [&](const tinyxml2::XMLAttribute* a)
+        {
+            if (std::strncmp(a->Name(), "name", 4) == 0)
+            {
+                names.push_back(a->Value());
+            }
+        });
     return names;
+}
+
+std::vector<int> LevelTargets()
+{
+    std::vector<int> targets;
+    WalkLevelSettings(
+        [&](const tinyxml2::XMLAttribute* a)
+        {
+            if (std::strncmp(a->Name(), "pointsFor", 9) == 0)
+            {
+                targets.push_back(a->IntValue());
+            }
+        });
+    return targets;
 }
 
 } // namespace AuthoredText

@@ -42,6 +42,9 @@ std::vector<std::string> CreditLines();
 // The names of the levels listed in the level lists (those that exist so far).
 std::vector<std::string> LevelNames();
 
+// The 2-star and 3-star targets of the listed levels.
+std::vector<int> LevelTargets();
+
 std::string Lower(std::string text);
 
 } // namespace AuthoredText

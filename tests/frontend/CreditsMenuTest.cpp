@@ -1,4 +1,5 @@
 #include "FrontEnd/CreditsMenu.h"
+#include "Presentation/Gui/GuiFont.h"
 #include "Presentation/Gui/Label.h"
 
 #include "FrontEndScene.h"
@@ -50,13 +51,18 @@ TEST_F(CreditsMenuTest, LinesBecomeLowerCaseLabelsOneStepApartWithEmptyLinesLeft
     EXPECT_EQ(labels[1]->GetText(), "anna \xC3\x96"
                                     "berg");
     EXPECT_EQ(labels[2]->GetText(), "music");
+    // A line steps by 0.8 of its height, or by the font's tallest glyph when that is more.
+    Orvane::Gui::GuiFont font;
+    font.loadFromXML("Font.xml");
+    ASSERT_GT(font.GetLineHeight(), 0.0f);
+    const float step = std::max(0.8f, font.GetLineHeight()) * L;
     EXPECT_FLOAT_EQ(labels[0]->GetPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(labels[1]->GetPosition().y, -2 * 0.8f * L);
-    EXPECT_FLOAT_EQ(labels[2]->GetPosition().y, -3 * 0.8f * L);
+    EXPECT_FLOAT_EQ(labels[1]->GetPosition().y, -2 * step);
+    EXPECT_FLOAT_EQ(labels[2]->GetPosition().y, -3 * step);
     EXPECT_EQ(labels[0]->GetSize(), engine::Size(W, L));
     EXPECT_EQ(labels[0]->GetFontSize(), std::floor(L));
     // Five lines counting the one after the last line break.
-    EXPECT_FLOAT_EQ(page->GetTextHeight(), 5 * 0.8f * L);
+    EXPECT_FLOAT_EQ(page->GetTextHeight(), 5 * step);
 }
 
 // A credits file the page cannot use: missing, or larger than a data file may be.

@@ -80,11 +80,14 @@ TEST_F(LevelSelectorTest, TwentyLevelsFillOnePageOfFifteenAndFiveOnTheNext)
     ASSERT_EQ(page->GetTiles().size(), 20u);
     EXPECT_EQ(page->GetGrid()->GetPageCount(), 2);
     EXPECT_EQ(page->GetGrid()->GetLayer()->ChildrenCount(), 20);
-    // Pages of (W / 2, H / 2), half a page apart, of 5 x 3 cells filled from the top row.
+    // Pages of (W / 2, H / 2), half a page apart, of 5 x 3 cells filled from the top row. On
+    // this 16:9 screen the tiles scale by the height, so the rows keep a gap between them.
     const float pageWidth = W / 2;
     const float cellW = pageWidth / 5;
     const float cellH = H / 2 / 3;
-    const Size tileSize(90.5f * S, 96 * S);
+    const float tileScale = H / 768.0f;
+    const Size tileSize(90.5f * tileScale, 96 * tileScale);
+    EXPECT_GE(cellH - tileSize.height, 0.2f * tileSize.height);
     for (int i = 0; i < 20; ++i)
     {
         SCOPED_TRACE(i);

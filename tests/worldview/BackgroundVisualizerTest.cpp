@@ -165,17 +165,31 @@ TEST_F(BackgroundVisualizerTest, StripsAndBricksCoverTheirWorldBands)
 
     const std::vector<engine::Quad> floor = DrawBackground(renderer, "Foreground");
     ASSERT_EQ(floor.size(), 1u);
-    // 16 units high around the box's bottom, the whole screen wide; one image per 50 units.
-    ExpectCorner(floor[0], 0, Point(0.0f, View(Point(0.0f, -9.0f)).y));
-    ExpectCorner(floor[0], 2, Point(Width, View(Point(0.0f, 7.0f)).y));
-    ExpectTexCoord(floor[0], 0, Point(0.02f * World(Point(0.0f, 0.0f)).x, 0.99f));
+    // The strip's image spans 16 units around the box's bottom, the whole screen wide, one
+    // image per 50 units; below it the floor goes on to the screen's bottom in the image's
+    // clamped bottom row.
+    const float floorTop = View(Point(0.0f, 7.0f)).y;
+    const float floorBottom = View(Point(0.0f, -9.0f)).y;
+    ASSERT_GT(floorBottom, 0.0f);
+    ExpectCorner(floor[0], 0, Point(0.0f, 0.0f));
+    ExpectCorner(floor[0], 2, Point(Width, floorTop));
+    EXPECT_NEAR(floor[0].texCoords[0].y * (floorTop - floorBottom) / floorTop, 0.99f, 1e-3f);
+    EXPECT_NEAR(floor[0].texCoords[0].x, 0.02f * World(Point(0.0f, 0.0f)).x, 1e-3f);
     ExpectTexCoord(floor[0], 2, Point(0.02f * World(Point(Width / 1.15f, 0.0f)).x, 0.0f));
 
     const std::vector<engine::Quad> ceiling = QuadsOf("Ceiling");
     ASSERT_EQ(ceiling.size(), 1u);
-    ExpectCorner(ceiling[0], 0, Point(0.0f, View(Point(0.0f, 28.0f)).y));
-    ExpectCorner(ceiling[0], 2, Point(Width, View(Point(0.0f, 37.0f)).y));
+    // The strip's image spans 9 units from 2 below the box's top; above it the ceiling goes
+    // on to the screen's top in the image's clamped top row.
+    const float ceilingBottom = View(Point(0.0f, 28.0f)).y;
+    const float ceilingTop = View(Point(0.0f, 37.0f)).y;
+    ASSERT_LT(ceilingTop, Height);
+    ExpectCorner(ceiling[0], 0, Point(0.0f, ceilingBottom));
+    ExpectCorner(ceiling[0], 2, Point(Width, Height));
     ExpectTexCoord(ceiling[0], 1, Point(0.03f * World(Point(Width, 0.0f)).x, 0.99f));
+    const float vTop = ceiling[0].texCoords[2].y;
+    EXPECT_NEAR(0.99f + (vTop - 0.99f) * (ceilingTop - ceilingBottom) / (Height - ceilingBottom),
+                0.0f, 1e-3f);
 
     const std::vector<engine::Quad> bricks = QuadsOf("Bricks");
     ASSERT_EQ(bricks.size(), 2u);

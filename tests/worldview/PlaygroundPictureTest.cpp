@@ -16,9 +16,6 @@
 #include "WorldView/Room/BackgroundVisualizer.h"
 #include "engine/PixelImage.h"
 #include "engine/Texture2D.h"
-#include "engine/backend/GlBackend.h"
-#include "engine/backend/NullBackend.h"
-#include "engine/backend/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +59,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        window = engine::Window::Create("world view test", static_cast<int>(Width),
-                                        static_cast<int>(Height), error);
-        ASSERT_NE(window, nullptr) << error;
-        engine::Director& director = engine::Director::Shared();
-        director.SetFrameSize(window->DrawableSize());
-        director.SetBackend(std::make_unique<engine::GlBackend>(*window));
-        director.SetClearColor(ClearColor);
-        backend = static_cast<engine::GlBackend*>(&director.Backend());
+        ASSERT_TRUE(OpenWindow(ClearColor, error)) << error;
 
         std::string loadError;
         ASSERT_TRUE(engine::PixelImage::LoadPng(engine::Files::FullPath("Atlas1.png"), atlasImage,
@@ -97,12 +87,7 @@ protected:
         backgroundRenderer.reset();
         UnloadLevel();
         textures.reset();
-        engine::Director::Shared().SetBackend(std::make_unique<engine::NullBackend>());
-        for (engine::Texture2D* texture : engine::Texture2D::LiveTextures())
-        {
-            texture->ContextLost();
-        }
-        window.reset();
+        CloseWindow();
     }
 
     // Draws a frame with the renderers made so far and reads it back.
@@ -283,8 +268,6 @@ protected:
         return quads;
     }
 
-    std::unique_ptr<engine::Window> window;
-    engine::GlBackend* backend = nullptr;
     engine::PixelImage atlasImage;
     Level* room = nullptr;
     Fish* fish = nullptr;

@@ -78,7 +78,6 @@ public:
     }
 
 protected:
-
     // One frame: the power-ups age, the renderer updates and draws, the scene draws.
     void Frame(float dt)
     {

@@ -30,6 +30,9 @@
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Texture2D.h"
+#include "engine/backend/GlBackend.h"
+#include "engine/backend/NullBackend.h"
+#include "engine/backend/Window.h"
 #include "engine/base/Files.h"
 #include "support/TempFolder.h"
 
@@ -96,6 +99,36 @@ protected:
         Orvane::Rendering::BackgroundVisualizer::CurrentChapter = 1;
         Orvane::Rendering::BlockVisualizer::CurrentChapter = 1;
         engine::Files::SetAssetRoots({});
+    }
+
+    // From here on frames are drawn through the GL backend into an offscreen window of the
+    // fixture's size, on the clear colour; false with `error` when no window can be made.
+    bool OpenWindow(engine::Color4 clear, std::string& error)
+    {
+        window = engine::Window::Create("world view test", static_cast<int>(Width),
+                                        static_cast<int>(Height), error);
+        if (window == nullptr)
+        {
+            return false;
+        }
+        engine::Director& director = engine::Director::Shared();
+        director.SetFrameSize(window->DrawableSize());
+        director.SetBackend(std::make_unique<engine::GlBackend>(*window));
+        director.SetClearColor(clear);
+        backend = static_cast<engine::GlBackend*>(&director.Backend());
+        return true;
+    }
+
+    // Back to the null backend; the textures' GL names go with the window.
+    void CloseWindow()
+    {
+        engine::Director::Shared().SetBackend(std::make_unique<engine::NullBackend>());
+        for (engine::Texture2D* texture : engine::Texture2D::LiveTextures())
+        {
+            texture->ContextLost();
+        }
+        window.reset();
+        backend = nullptr;
     }
 
     // The camera shows the world from bottomLeft at zoom view units per world unit, at once.
@@ -294,6 +327,8 @@ protected:
         std::make_unique<Orvane::Rendering::TextureManager>();
     Orvane::Rendering::ParticleManager* particles = nullptr;
     Orvane::Rendering::Camera camera{engine::Point(Width, Height)};
+    std::unique_ptr<engine::Window> window;
+    engine::GlBackend* backend = nullptr;
     Orvane::Logic::Simulation simulation;
     std::unique_ptr<Orvane::Level> level;
     Orvane::Rendering::AtlasDescription::Regions atlasRegions;

@@ -5,12 +5,51 @@
 #include <sstream>
 #include <stdexcept>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 namespace assetgen
 {
 
 namespace
 {
+
+// The outline's grey: dark, and left dark by any tint.
+const double OutlineGrey = 0.1;
+
+// A rendered coverage bitmap and where its top-left corner lies from the pen (y up).
+struct Coverage
+{
+    int width = 0;
+    int rows = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<unsigned char> pixels;
+};
+
+Coverage Render(FT_Glyph glyph)
+{
+    Coverage c;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
+    {
+        FT_Done_Glyph(glyph);
+        return c;
+    }
+    auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    c.width = static_cast<int>(bitmap->bitmap.width);
+    c.rows = static_cast<int>(bitmap->bitmap.rows);
+    c.left = bitmap->left;
+    c.top = bitmap->top;
+    for (int y = 0; y < c.rows; ++y)
+    {
+        const unsigned char* row = bitmap->bitmap.buffer + y * bitmap->bitmap.pitch;
+        c.pixels.insert(c.pixels.end(), row, row + c.width);
+    }
+    FT_Done_Glyph(glyph);
+    return c;
+}
+
+// One character: its inside and its outlined shape on the outlined shape's box.
 struct Bitmap
 {
     int id = 0;
@@ -19,11 +58,64 @@ struct Bitmap
     int left = 0;
     int top = 0;
     int advance = 0;
-    std::vector<unsigned char> pixels;
+    std::vector<unsigned char> inside;
+    std::vector<unsigned char> outlined;
 };
+
+Bitmap RenderCharacter(FT_Face face, FT_Stroker stroker, unsigned char c, int outline)
+{
+    Bitmap b;
+    b.id = c;
+    FT_Glyph fill = nullptr;
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &fill) != 0)
+    {
+        return b;
+    }
+    // Half an outline more between letters: an outline never covers the letter before it.
+    b.advance = static_cast<int>(face->glyph->advance.x >> 6) + outline / 2;
+    FT_Glyph stroke = nullptr;
+    if (FT_Glyph_Copy(fill, &stroke) != 0)
+    {
+        FT_Done_Glyph(fill);
+        return b;
+    }
+    Coverage inner = Render(fill);
+    Coverage ring = FT_Glyph_Stroke(&stroke, stroker, 1) == 0 ? Render(stroke) : Coverage{};
+    if (ring.width == 0 || ring.rows == 0)
+    {
+        ring = inner;
+    }
+    b.width = ring.width;
+    b.rows = ring.rows;
+    b.left = ring.left;
+    b.top = ring.top;
+    b.inside.assign(static_cast<size_t>(b.width * b.rows), 0);
+    b.outlined = ring.pixels;
+    const int dx = inner.left - ring.left;
+    const int dy = ring.top - inner.top;
+    for (int y = 0; y < inner.rows; ++y)
+    {
+        for (int x = 0; x < inner.width; ++x)
+        {
+            const int tx = x + dx;
+            const int ty = y + dy;
+            if (tx < 0 || ty < 0 || tx >= b.width || ty >= b.rows)
+            {
+                continue;
+            }
+            const unsigned char v = inner.pixels[static_cast<size_t>(y * inner.width + x)];
+            const size_t at = static_cast<size_t>(ty * b.width + tx);
+            b.inside[at] = v;
+            b.outlined[at] = std::max(b.outlined[at], v);
+        }
+    }
+    return b;
+}
+
 } // namespace
 
-FontSheet::FontSheet(const char* fontFile, int pixelSize, int sheetWidth,
+FontSheet::FontSheet(const char* fontFile, int pixelSize, int outline, int sheetWidth,
                      const std::string& characters)
     : pixelSize(pixelSize), width(sheetWidth)
 {
@@ -38,31 +130,25 @@ FontSheet::FontSheet(const char* fontFile, int pixelSize, int sheetWidth,
         FT_Done_FreeType(library);
         throw std::runtime_error(std::string("cannot read font ") + fontFile);
     }
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) != 0)
+    {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        throw std::runtime_error("FreeType has no stroker");
+    }
+    FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
-    lineHeight = static_cast<int>(face->size->metrics.height >> 6);
-    base = static_cast<int>(face->size->metrics.ascender >> 6);
+    // A line holds the outlined glyphs: the face's line spacing and the outline above and below.
+    lineHeight = static_cast<int>(face->size->metrics.height >> 6) + 2 * outline;
+    base = static_cast<int>(face->size->metrics.ascender >> 6) + outline;
 
     std::vector<Bitmap> bitmaps;
     for (unsigned char c : characters)
     {
-        Bitmap b;
-        b.id = c;
-        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) == 0)
-        {
-            FT_GlyphSlot g = face->glyph;
-            b.width = static_cast<int>(g->bitmap.width);
-            b.rows = static_cast<int>(g->bitmap.rows);
-            b.left = g->bitmap_left;
-            b.top = g->bitmap_top;
-            b.advance = static_cast<int>(g->advance.x >> 6);
-            for (int y = 0; y < b.rows; ++y)
-            {
-                const unsigned char* row = g->bitmap.buffer + y * g->bitmap.pitch;
-                b.pixels.insert(b.pixels.end(), row, row + b.width);
-            }
-        }
-        bitmaps.push_back(std::move(b));
+        bitmaps.push_back(RenderCharacter(face, stroker, c, outline));
     }
+    FT_Stroker_Done(stroker);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
@@ -71,9 +157,8 @@ FontSheet::FontSheet(const char* fontFile, int pixelSize, int sheetWidth,
     int x = pad;
     int y = pad;
     int rowHeight = 0;
-    for (size_t i = 0; i < bitmaps.size(); ++i)
+    for (const Bitmap& b : bitmaps)
     {
-        const Bitmap& b = bitmaps[i];
         if (x + b.width + pad > width)
         {
             x = pad;
@@ -86,7 +171,7 @@ FontSheet::FontSheet(const char* fontFile, int pixelSize, int sheetWidth,
         g.y = y;
         g.width = b.width;
         g.height = b.rows;
-        g.xoffset = b.left;
+        g.xoffset = b.left + outline / 4;
         g.yoffset = base - b.top;
         g.xadvance = b.advance;
         glyphs.push_back(g);
@@ -95,15 +180,17 @@ FontSheet::FontSheet(const char* fontFile, int pixelSize, int sheetWidth,
     }
     height = y + rowHeight + pad;
     stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    coverage =
+    inside = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(stride * height), 0);
+    outlined =
         std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(stride * height), 0);
     for (size_t i = 0; i < bitmaps.size(); ++i)
     {
         const Bitmap& b = bitmaps[i];
         for (int row = 0; row < b.rows; ++row)
         {
-            std::copy_n(b.pixels.begin() + row * b.width, b.width,
-                        coverage->begin() + (glyphs[i].y + row) * stride + glyphs[i].x);
+            const size_t to = static_cast<size_t>((glyphs[i].y + row) * stride + glyphs[i].x);
+            std::copy_n(b.inside.begin() + row * b.width, b.width, inside->begin() + to);
+            std::copy_n(b.outlined.begin() + row * b.width, b.width, outlined->begin() + to);
         }
     }
 }
@@ -120,18 +207,24 @@ std::string FontSheet::PrintableAscii()
 
 Sprite FontSheet::MakeSprite(const std::string& name) const
 {
-    auto pixels = coverage;
+    Plane in = inside;
+    Plane shape = outlined;
     int s = stride;
     int w = width;
     int h = height;
     return {name, width, height,
-            [pixels, s, w, h](cairo_t* cr, double, double)
+            [in, shape, s, w, h](cairo_t* cr, double, double)
             {
-                cairo_surface_t* mask =
-                    cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_A8, w, h, s);
+                cairo_surface_t* outer =
+                    cairo_image_surface_create_for_data(shape->data(), CAIRO_FORMAT_A8, w, h, s);
+                cairo_surface_t* inner =
+                    cairo_image_surface_create_for_data(in->data(), CAIRO_FORMAT_A8, w, h, s);
+                cairo_set_source_rgb(cr, OutlineGrey, OutlineGrey, OutlineGrey);
+                cairo_mask_surface(cr, outer, 0, 0);
                 cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_mask_surface(cr, mask, 0, 0);
-                cairo_surface_destroy(mask);
+                cairo_mask_surface(cr, inner, 0, 0);
+                cairo_surface_destroy(inner);
+                cairo_surface_destroy(outer);
             }};
 }
 

@@ -225,14 +225,16 @@ void ToyPile(cairo_t* cr, double w, double h, bool left)
         const char* toy;
         double x, y, s, a;
     };
-    const Placed leftPile[] = {{"horse", 0.3, 0.55, 1.3, -0.05},
-                               {"ball", 0.72, 0.72, 1.1, 0},
-                               {"duck", 0.55, 0.3, 0.9, 0.2},
-                               {"car", 0.78, 0.35, 0.9, -0.3}};
-    const Placed rightPile[] = {{"teddy", 0.3, 0.52, 1.6, 0.1},
-                                {"sheep", 0.68, 0.65, 1.3, -0.1},
-                                {"doll", 0.82, 0.3, 1.0, 0.25},
-                                {"ball", 0.5, 0.8, 0.8, 0}};
+    // The tall toys stand at the screen's side; towards the middle the piles stay low, under
+    // the level page's bottom row of tiles.
+    const Placed leftPile[] = {{"horse", 0.22, 0.5, 1.3, -0.05},
+                               {"duck", 0.3, 0.22, 0.75, 0.2},
+                               {"ball", 0.58, 0.8, 0.7, 0},
+                               {"car", 0.82, 0.83, 0.6, 0}};
+    const Placed rightPile[] = {{"teddy", 0.76, 0.48, 1.6, -0.1},
+                                {"doll", 0.56, 0.66, 0.95, 0.2},
+                                {"sheep", 0.3, 0.82, 0.7, 0.05},
+                                {"ball", 0.1, 0.88, 0.45, 0}};
     for (const Placed& p : left ? leftPile : rightPile)
     {
         DrawToy(cr, p.toy, w * p.x, h * p.y, p.s * h / 170, p.a);

@@ -129,12 +129,12 @@ void Ribbon(cairo_t* cr, double w, double h, Rgb colour)
         cairo_close_path(cr);
         FillOutlined(cr, colour.Darker(0.3), colour.Darker(0.45), 0, h, line);
     }
-    cairo_move_to(cr, tail, 3);
-    cairo_curve_to(cr, w * 0.35, h * 0.12, w * 0.65, h * 0.12, w - tail, 3);
-    cairo_line_to(cr, w - tail, h * 0.78);
-    cairo_curve_to(cr, w * 0.65, h * 0.88, w * 0.35, h * 0.88, tail, h * 0.78);
-    cairo_close_path(cr);
+    // The band is as high as the picture: the targets' rows stand on it from edge to edge.
+    cairo_rectangle(cr, tail, line / 2, w - 2 * tail, h - line);
     FillOutlined(cr, colour.Lighter(0.2), colour, 0, h, line);
+    cairo_move_to(cr, tail, h * 0.5);
+    cairo_line_to(cr, w - tail, h * 0.5);
+    Stroke(cr, line * 0.6, colour.Darker(0.25));
 }
 
 void Bulb(cairo_t* cr, double w, double h, Rgb colour, bool lit)
@@ -180,8 +180,24 @@ void ComboPanel(cairo_t* cr, double w, double h)
 void ScorePanel(cairo_t* cr, double w, double h)
 {
     Panel(cr, w, h, Hex(0x3d7fe0));
-    RoundedRect(cr, w * 0.06, h * 0.12, w * 0.88, h * 0.7, 16);
+    RoundedRect(cr, w * 0.03, h * 0.045, w * 0.94, h * 0.91, 16);
     FillOutlined(cr, Hex(0xfffbea).WithAlpha(0.95), Hex(0xeadfc4).WithAlpha(0.95), 0, h, 3);
+    // The menu writes the 2-star target on the upper row and the 3-star target on the lower
+    // one, right-aligned; the stars at the left say which is which.
+    const double rows[2] = {h * 0.48, h * 0.18};
+    for (int row = 0; row < 2; ++row)
+    {
+        double r = h * 0.1;
+        double cy = h - rows[row];
+        for (int i = 0; i < row + 2; ++i)
+        {
+            StarPath(cr, w * 0.09 + i * r * 1.7, cy, r, r * 0.5, 5);
+            FillOutlined(cr, Hex(0xfff06a), Hex(0xffa41a), cy - r, cy + r, 2.5);
+        }
+    }
+    cairo_move_to(cr, w * 0.06, h * 0.66);
+    cairo_line_to(cr, w * 0.94, h * 0.66);
+    Stroke(cr, 2, Hex(0xd8ccae));
 }
 
 void Focus(cairo_t* cr, double w, double h)

@@ -36,13 +36,14 @@ struct Atlases
 
 Atlases BuildAtlasLists()
 {
-    FontSheet font(ASSETGEN_FONT_FILE, 52, 768, FontSheet::PrintableAscii());
+    // A narrow bold face, so that the longest texts fit where the layouts put them.
+    FontSheet font(ASSETGEN_GUI_FONT_FILE, 60, 3, 768, FontSheet::PrintableAscii());
     // The large font only shows lower-cased titles.
-    FontSheet largeFont(ASSETGEN_FONT_FILE, 84, 1024,
+    FontSheet largeFont(ASSETGEN_GUI_FONT_FILE, 90, 4, 1024,
                         " !\"'(),-./0123456789:?abcdefghijklmnopqrstuvwxyz");
     Atlases a;
-    a.fontDescription = font.Description("DejaVu Sans Bold");
-    a.largeFontDescription = largeFont.Description("DejaVu Sans Bold");
+    a.fontDescription = font.Description("Liberation Sans Narrow Bold");
+    a.largeFontDescription = largeFont.Description("Liberation Sans Narrow Bold");
 
     Append(a.game, BlockSprites());
     Append(a.game, ToySprites());

@@ -257,14 +257,18 @@ void BackgroundVisualizer::PlaceFloorAndCeiling(Camera* camera) const
         {
             const engine::Point bottom =
                 camera->TransformPoint(engine::Point(boxMax.x, boxMin.y - 9.0f));
-            floorSprite->SetPosition(engine::Point(0.0f, bottom.y));
-            SizeSprite(floorSprite, floorRect, width, top.y - bottom.y);
             const engine::Point p =
                 camera->TransformViewToWorld(engine::Point(0.0f, bottom.y), true);
             const engine::Point q =
                 camera->TransformViewToWorld(engine::Point(width / Squeeze, top.y), true);
+            // Below the strip the floor goes on to the screen's bottom in the colour of the
+            // image's bottom row, which the clamped texture repeats.
+            const float low = std::min(bottom.y, 0.0f);
+            const float vLow = 0.99f + 0.99f * (bottom.y - low) / (top.y - bottom.y);
+            floorSprite->SetPosition(engine::Point(0.0f, low));
+            SizeSprite(floorSprite, floorRect, width, top.y - low);
             floorSprite->SetTexCoords(
-                engine::Point(0.02f * p.x, 0.99f), engine::Point(0.02f * q.x, 0.99f),
+                engine::Point(0.02f * p.x, vLow), engine::Point(0.02f * q.x, vLow),
                 engine::Point(0.02f * q.x, 0.0f), engine::Point(0.02f * p.x, 0.0f));
         }
     }
@@ -277,14 +281,18 @@ void BackgroundVisualizer::PlaceFloorAndCeiling(Camera* camera) const
         {
             const engine::Point top =
                 camera->TransformPoint(engine::Point(boxMax.x, boxMax.y + 7.0f));
-            ceilingSprite->SetPosition(engine::Point(0.0f, bottom.y));
-            SizeSprite(ceilingSprite, ceilingRect, width, top.y - bottom.y);
             const engine::Point p =
                 camera->TransformViewToWorld(engine::Point(0.0f, bottom.y), true);
             const engine::Point q = camera->TransformViewToWorld(engine::Point(width, top.y), true);
+            // Above the strip the ceiling goes on to the screen's top in the colour of the
+            // image's top row, which the clamped texture repeats.
+            const float high = std::max(top.y, height);
+            const float vHigh = -0.99f * (high - top.y) / (top.y - bottom.y);
+            ceilingSprite->SetPosition(engine::Point(0.0f, bottom.y));
+            SizeSprite(ceilingSprite, ceilingRect, width, high - bottom.y);
             ceilingSprite->SetTexCoords(
                 engine::Point(0.03f * p.x, 0.99f), engine::Point(0.03f * q.x, 0.99f),
-                engine::Point(0.03f * q.x, 0.0f), engine::Point(0.03f * p.x, 0.0f));
+                engine::Point(0.03f * q.x, vHigh), engine::Point(0.03f * p.x, vHigh));
         }
     }
 }
