@@ -12,10 +12,9 @@
 #include "Simulation/Objects/FishBowl.h"
 #include "Simulation/Objects/Item.h"
 #include "Simulation/Objects/Level.h"
-#include "Simulation/Objects/LevelCeiling.h"
 #include "Simulation/Objects/PowerUpBlock.h"
 #include "Simulation/Objects/Toy.h"
-#include "Simulation/PowerUps/FirePowerUp.h"
+#include "Simulation/Play/LevelInPlay.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
 #include "Simulation/Progress/LevelChapter.h"
 #include "Simulation/Progress/LevelInfo.h"
@@ -23,6 +22,7 @@
 #include "Simulation/Progress/PlayerData.h"
 #include "Simulation/World/PhysicsSystem.h"
 #include "Simulation/World/Simulation.h"
+#include "Simulation/World/SimulationContacter.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
@@ -196,147 +196,44 @@ std::string SmallLevelText(int number)
     return text.str();
 }
 
-// The level half of the game screen: one fish that stays registered, the loaded level's objects
-// in the simulation and in the screen's lists, the reactions to deaths and pick-ups, power-ups
-// carried and dropped, and the simulation part of the frame in the game's order.
+// The level half of the game screen: the game's own level in play (the loaded level's objects
+// in a world of their own, the reactions to deaths, scores and pick-ups, power-ups carried and
+// dropped, the simulation part of the frame in the game's order with its finish rules), and the
+// bodies of the objects that leave the world during frames.
 class LevelScene
 {
 public:
-    LevelScene() { simulation.AddObject(&fish); }
-    ~LevelScene() { Unload(); }
+    LevelScene()
+    {
+        play.BlockLeaving.Hook(this, &LevelScene::BlockLeaving);
+        play.ToyLeaving.Hook(this, &LevelScene::ToyLeaving);
+        play.PickUpLeaving.Hook(this, &LevelScene::PickUpLeaving);
+        play.ItemLeaving.Hook(this, &LevelScene::ItemLeaving);
+    }
     LevelScene(const LevelScene&) = delete;
     LevelScene& operator=(const LevelScene&) = delete;
 
-    // Builds the level from its file and puts its objects into the simulation; the fish goes to
-    // the start and is reset.
+    // Builds the level from its file as a late level of the first chapter and puts its objects
+    // into a new world; the fish goes to the start, awake.
     void Load(const std::string& fileName)
     {
-        Unload();
-        level = std::make_unique<Orvane::Level>(fileName);
-        blocks = level->GetBlocks();
-        toys = level->GetToys();
-        bowls = level->GetBowls();
-        pickUps = level->GetPowerUps();
-        items = level->GetItems();
-        room = level->GetLevelBoundingBox();
-        for (Block* block : blocks)
-        {
-            block->HookDie(this, &LevelScene::BlockDead);
-            simulation.AddObject(block);
-        }
-        for (Toy* toy : toys)
-        {
-            toy->Died.Hook(this, &LevelScene::ToyDead);
-            simulation.AddObject(toy);
-        }
-        for (FishBowl* bowl : bowls)
-        {
-            simulation.AddObject(bowl);
-        }
-        for (PowerUpBlock* pickUp : pickUps)
-        {
-            pickUp->HookPickUp(this, &LevelScene::PickedUp);
-            simulation.AddObject(pickUp);
-        }
-        for (Item* item : items)
-        {
-            simulation.AddObject(item);
-            item->Died.Hook(this, &LevelScene::ItemDead);
-        }
-        fish.SetPosition(level->GetStartPosition());
-        if (level->GetCeiling() != nullptr)
-        {
-            simulation.AddObject(level->GetCeiling());
-        }
-        fish.Reset();
+        play.Load(fileName, LateLevel, Orvane::LevelChapter::PlayRoom, nullptr, false);
+        play.ReleaseFish();
+        room = play.GetLevel()->GetLevelBoundingBox();
     }
 
     // The game screen's unload: power-ups let go, every object out of the simulation, the
-    // queued contacts dropped, then the level deleted with its objects and the power-ups after.
-    [[gnu::noinline]] void Unload()
-    {
-        for (const std::unique_ptr<Orvane::PowerUp>& powerUp : powerUps)
-        {
-            powerUp->Deactivate(false);
-        }
-        std::move(powerUps.begin(), powerUps.end(), std::back_inserter(dropped));
-        powerUps.clear();
-        for (Block* block : blocks)
-        {
-            simulation.RemoveObject(block);
-        }
-        for (Toy* toy : toys)
-        {
-            simulation.RemoveObject(toy);
-        }
-        for (FishBowl* bowl : bowls)
-        {
-            simulation.RemoveObject(bowl);
-        }
-        for (PowerUpBlock* pickUp : pickUps)
-        {
-            simulation.RemoveObject(pickUp);
-        }
-        for (Item* item : items)
-        {
-            simulation.RemoveObject(item);
-        }
-        blocks.clear();
-        toys.clear();
-        bowls.clear();
-        pickUps.clear();
-        items.clear();
-        simulation.Reset();
-        if (level != nullptr && level->GetCeiling() != nullptr)
-        {
-            simulation.RemoveObject(level->GetCeiling());
-        }
-        level.reset();
-        dropped.clear();
-    }
+    // queued contacts dropped, then the level deleted with its objects and the power-ups.
+    [[gnu::noinline]] void Unload() { play.Unload(); }
 
-    // One frame of the simulation as the game screen runs it: power-ups, pick-ups, the fish,
-    // the world at 1.4 times the frame time with its contacts, the floor under the fish, the
-    // blocks and toys, and the objects in view.
+    // One frame of the simulation as the game screen runs it in play, and the objects in view
+    // (the camera zoomed out over the whole room: everything).
     void Frame(float dt)
     {
-        for (std::size_t i = 0; i < powerUps.size();)
-        {
-            powerUps[i]->Update(dt);
-            if (powerUps[i]->IsAlive())
-            {
-                ++i;
-                continue;
-            }
-            dropped.push_back(std::move(powerUps[i]));
-            powerUps.erase(powerUps.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        for (PowerUpBlock* pickUp : std::vector<PowerUpBlock*>(pickUps))
-        {
-            pickUp->Update(dt);
-        }
-        fish.Update(dt);
-        simulation.Update(static_cast<float>(static_cast<double>(dt) * 1.4));
-        const b2Vec2 position = fish.GetPosition();
-        if (position.y < -5.0f)
-        {
-            fish.SetPosition(b2Vec2(position.x, -5.0f));
-            if (fish.Body() != nullptr)
-            {
-                fish.Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-            }
-        }
-        // Deaths take blocks and toys out of the lists, so the walks go over copies.
-        for (Block* block : std::vector<Block*>(blocks))
-        {
-            block->Update(dt);
-        }
-        for (Toy* toy : std::vector<Toy*>(toys))
-        {
-            toy->Update(dt);
-        }
-        // The camera zoomed out over the whole room: everything is in view.
-        simulation.CalcInView(room.lowerBound, room.upperBound);
+        inFrame = true;
+        play.Step(dt, true);
+        inFrame = false;
+        play.GetSimulation()->CalcInView(room.lowerBound, room.upperBound);
     }
 
     // One frame of the same world stepped bare: the game's own physics system takes its steps
@@ -344,55 +241,66 @@ public:
     // game runs around it.
     void BareFrame(float dt)
     {
-        simulation.GetPhysics()->update(static_cast<float>(static_cast<double>(dt) * 1.4));
+        play.GetSimulation()->GetPhysics()->update(
+            static_cast<float>(static_cast<double>(dt) * Orvane::LevelInPlay::WorldSpeed));
     }
 
     // Takes the object of a body out of the world as the game does when it dies.
     void Remove(b2Body* body)
     {
-        simulation.RemoveObject(Orvane::Logic::SimulationObject::FromBody(body));
+        play.GetSimulation()->RemoveObject(Orvane::Logic::SimulationObject::FromBody(body));
     }
 
     // Takes the game's contact listener off the world (while bare frames run) or puts it back.
     void ListenToContacts(bool listen)
     {
-        simulation.GetWorld()->SetContactListener(listen ? simulation.GetContacter() : nullptr);
+        Orvane::Logic::Simulation* simulation = play.GetSimulation();
+        simulation->GetWorld()->SetContactListener(listen ? simulation->GetContacter() : nullptr);
     }
 
     // Lets the fish come to rest at the start, as it does during the intro.
     bool SettleFish()
     {
-        for (int frame = 0; frame < 600 && !fish.IsLyingStill(); ++frame)
+        Orvane::Fish* fish = play.GetFish();
+        for (int frame = 0; frame < 600 && !fish->IsLyingStill(); ++frame)
         {
             Frame(FrameTime);
         }
-        return fish.IsLyingStill();
+        return fish->IsLyingStill();
     }
 
     // A full pull at the angle (radians above the horizontal) held for half a second, as a
     // finger does, then let go; true when the shot was fired.
     bool Shoot(float angle)
     {
-        const b2Vec2 start = fish.GetPosition();
-        if (!fish.BeginAim(start, 0))
+        Orvane::Fish* fish = play.GetFish();
+        const b2Vec2 start = fish->GetPosition();
+        if (!fish->BeginAim(start, 0))
         {
             return false;
         }
+        play.PullStarted();
         const b2Vec2 finger =
-            start - fish.GetMaxPullLength() * b2Vec2(std::cos(angle), std::sin(angle));
+            start - fish->GetMaxPullLength() * b2Vec2(std::cos(angle), std::sin(angle));
         for (int frame = 0; frame < 30; ++frame)
         {
-            fish.Aiming(finger, 0);
+            fish->Aiming(finger, 0);
             Frame(FrameTime);
         }
-        return fish.EndAim(finger, 0);
+        if (!fish->EndAim(finger, 0))
+        {
+            return false;
+        }
+        play.ShotFired();
+        return true;
     }
 
-    int BodyCount() { return simulation.GetWorld()->GetBodyCount(); }
-    // The bodies of the objects the scene took out of the world since the last call, each as it
-    // was just before.
+    int BodyCount() { return World()->GetBodyCount(); }
+    // The bodies of the objects the scene took out of the world during frames since the last
+    // call, each as it was just before.
     std::vector<const b2Body*> TakeRemoved() { return std::exchange(removed, {}); }
-    b2World* World() { return simulation.GetWorld(); }
+    b2World* World() { return play.GetSimulation()->GetWorld(); }
+    const b2Body* FishBody() { return play.GetFish()->Body(); }
     std::vector<const b2Body*> Bodies()
     {
         std::vector<const b2Body*> list;
@@ -402,87 +310,29 @@ public:
         }
         return list;
     }
-    int ObjectCount() const { return static_cast<int>(simulation.GetObjects().size()); }
-    std::size_t BlocksLeft() const { return blocks.size(); }
-    bool PickUpTaken() const { return pickUps.empty(); }
+    int ObjectCount() const { return static_cast<int>(play.GetSimulation()->GetObjects().size()); }
+    std::size_t BlocksLeft() const { return play.GetBlocks().size(); }
+    bool PickUpTaken() const { return play.GetPickUps().empty(); }
 
 private:
-    template <class T> static bool Forget(std::vector<T*>& list, T* object)
-    {
-        const auto found = std::find(list.begin(), list.end(), object);
-        if (found == list.end())
-        {
-            return false;
-        }
-        list.erase(found);
-        return true;
-    }
+    // A level index with no tutorial of its own.
+    static constexpr int LateLevel = 99;
 
-    void BlockDead(Block* block)
+    void Leaving(const b2Body* body)
     {
-        if (Forget(blocks, block))
+        if (inFrame)
         {
-            removed.push_back(block->Body());
-            simulation.RemoveObject(block);
+            removed.push_back(body);
         }
     }
+    void BlockLeaving(Block* block) { Leaving(block->Body()); }
+    void ToyLeaving(Toy* toy) { Leaving(toy->Body()); }
+    void PickUpLeaving(PowerUpBlock* pickUp) { Leaving(pickUp->Body()); }
+    void ItemLeaving(Item* item) { Leaving(item->Body()); }
 
-    void ToyDead(Toy* toy)
-    {
-        if (Forget(toys, toy))
-        {
-            removed.push_back(toy->Body());
-            simulation.RemoveObject(toy);
-        }
-    }
-
-    void ItemDead(Item* item)
-    {
-        if (Forget(items, item))
-        {
-            removed.push_back(item->Body());
-            simulation.RemoveObject(item);
-        }
-    }
-
-    // A fire pick-up lights the fish; other kinds do not occur in these rooms.
-    void PickedUp(PowerUpBlock* pickUp)
-    {
-        if (Forget(pickUps, pickUp))
-        {
-            removed.push_back(pickUp->Body());
-        }
-        simulation.RemoveObject(pickUp);
-        if (pickUp->GetType() != PowerUpBlock::PickUpFire)
-        {
-            return;
-        }
-        auto fire = std::make_unique<Orvane::FirePowerUp>(simulation.GetContacter());
-        fire->Activate(&fish);
-        powerUps.push_back(std::move(fire));
-        fish.hitSomethingEnabled = false;
-        std::vector<Orvane::PowerUp*> list;
-        for (const std::unique_ptr<Orvane::PowerUp>& powerUp : powerUps)
-        {
-            list.push_back(powerUp.get());
-        }
-        for (Orvane::PowerUp* powerUp : list)
-        {
-            powerUp->CombinePowerUp(list);
-        }
-    }
-
-    Orvane::Logic::Simulation simulation;
-    Orvane::Fish fish{b2Vec2(0.0f, 0.0f), 1.3f};
-    std::vector<std::unique_ptr<Orvane::PowerUp>> powerUps;
-    std::vector<std::unique_ptr<Orvane::PowerUp>> dropped;
-    std::unique_ptr<Orvane::Level> level;
-    std::vector<Block*> blocks;
-    std::vector<Toy*> toys;
-    std::vector<FishBowl*> bowls;
-    std::vector<PowerUpBlock*> pickUps;
-    std::vector<Item*> items;
+    Orvane::LevelInPlay play;
     b2AABB room{b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
+    bool inFrame = false;
     // The bodies of the objects taken out since the last TakeRemoved.
     std::vector<const b2Body*> removed;
 };
@@ -729,7 +579,8 @@ private:
 // so both meet the same machine; the ratios are "load_per_floor" and "unload_per_floor", in CPU
 // time. Neither side counts the first frame between load and unload: the game never unloads a
 // level without one, and Box2D keeps the bodies made since the last step in a list that every
-// body destroyed is looked up in. The floor keeps one world for every load, as the scene does.
+// body destroyed is looked up in. The floor keeps one world for every load; the scene, like the
+// game, makes a new one for each.
 // Every timed part starts with the core's caches flushed, on both sides alike.
 void BM_LevelLoadAndUnload(benchmark::State& state)
 {
@@ -739,9 +590,8 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     WatchComplaints(log);
     HeavyLevelAssets assets;
     LevelScene scene;
-    const std::vector<const b2Body*> before = scene.Bodies();
     scene.Load(LevelFile(towers));
-    const WorldBlueprint blueprint = CaptureBlueprint(scene.World(), before);
+    const WorldBlueprint blueprint = CaptureBlueprint(scene.World(), {scene.FishBody()});
     scene.Frame(FrameTime);
     scene.Unload();
     const std::string text = HeavyLevelText(towers);

@@ -100,14 +100,20 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     device->Release();
 
     Step("OrvaneMain #7");
-    RenewSimulation();
+    play = std::make_unique<LevelInPlay>();
+    play->BlockLeaving.Hook(this, &OrvaneMain::BlockLeaving);
+    play->ToyLeaving.Hook(this, &OrvaneMain::ToyLeaving);
+    play->BowlLeaving.Hook(this, &OrvaneMain::BowlLeaving);
+    play->PickUpLeaving.Hook(this, &OrvaneMain::PickUpLeaving);
+    play->ItemLeaving.Hook(this, &OrvaneMain::ItemLeaving);
+    play->PowerUpJoined.Hook(this, &OrvaneMain::PowerUpJoined);
+    play->PowerUpLeaving.Hook(this, &OrvaneMain::PowerUpLeaving);
+    play->BowlEntered.Hook(this, &OrvaneMain::BowlEntered);
+    play->Finishing.Hook(this, &OrvaneMain::LevelFinishing);
+    Fish* fish = play->GetFish();
+    GameStats* gameStats = play->GetGameStats();
 
     Step("OrvaneMain #8");
-    fish = std::make_unique<Fish>(b2Vec2(0.0f, 0.0f), 1.3f);
-    fish->LyingStill.Hook(this, &OrvaneMain::FishLyingStill);
-    fish->LyingStillChanged.Hook(this, &OrvaneMain::FishLyingStillChanged);
-    fish->HitWaterSurface.Hook(this, &OrvaneMain::FishHitWaterSurface);
-    simulation->AddObject(fish.get());
 
     Step("OrvaneMain #9");
     Step("OrvaneMain #10");
@@ -134,8 +140,8 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
         std::make_unique<Renderer<HelpArrowManager, Rendering::HelpArrowManagerVisualizer>>(
             textures.get());
     handRenderer = std::make_unique<Renderer<Hand, Rendering::HandVisualizer>>(textures.get());
-    trajectoryRenderer->AddRenderable(fish.get());
-    helpArrowRenderer->AddRenderable(&helpArrowManager);
+    trajectoryRenderer->AddRenderable(fish);
+    helpArrowRenderer->AddRenderable(play->GetHelpArrowManager());
 
     Step("OrvaneMain #12");
     hand = std::make_unique<Hand>();
@@ -147,13 +153,12 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
         std::make_unique<Rendering::Camera>(engine::Point(screenSize.width, screenSize.height));
 
     Step("OrvaneMain #14");
-    gameStats = std::make_unique<GameStats>();
     gameStats->SetChapter(chapter);
-    achievementManager.Init(gameStats.get());
+    achievementManager.Init(gameStats);
     interfaceRenderer =
         std::make_unique<Rendering::Renderer<GameStats, Rendering::InterfaceVisualizer>>(
             textures.get());
-    interfaceRenderer->AddRenderable(gameStats.get());
+    interfaceRenderer->AddRenderable(gameStats);
 
     Step("OrvaneMain #15");
     this->levelIndex = levelIndex;
@@ -166,9 +171,9 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
 
     Step("OrvaneMain #17");
     WorldEventHandlers::Register(textures.get(), worldParticleManager, uiParticleManager,
-                                 camera.get(), gameStats.get(), screenSize);
+                                 camera.get(), gameStats, screenSize);
     Step("OrvaneMain #18");
-    inGameMenu = std::make_unique<InGameMenu>(screenSize, textures.get(), gameStats.get());
+    inGameMenu = std::make_unique<InGameMenu>(screenSize, textures.get(), gameStats);
     inGameMenu->Retry.Hook(this, &OrvaneMain::MenuRetrySelected);
     inGameMenu->Quit.Hook(this, &OrvaneMain::MenuQuitSelected);
     inGameMenu->NextLevel.Hook(this, &OrvaneMain::MenuNextLevelSelected);
@@ -177,7 +182,7 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     Gui::Control* textParent = inGameMenu->GetTextParent();
 
     Step("OrvaneMain #19");
-    controls = new GameControls(fish.get(), camera.get(), gameStats.get(), screenSize, &zoomer);
+    controls = new GameControls(fish, camera.get(), gameStats, screenSize, &zoomer);
     controls->SetZoom(currentZoom);
     controls->SetMaxZoom(baseZoom);
     controls->SetParent(textParent);
@@ -192,8 +197,9 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     zoomer.Finished.Hook(this, &OrvaneMain::ZoomerFinished);
 
     Step("OrvaneMain #21");
-    helpManager.Init(fish.get(), gameStats.get(), &helpArrowManager, textParent);
-    helpManager.TipRequested.Hook(this, &OrvaneMain::TipRequested);
+    HelpManager* helpManager = play->GetHelpManager();
+    helpManager->Init(fish, gameStats, play->GetHelpArrowManager(), textParent);
+    helpManager->TipRequested.Hook(this, &OrvaneMain::TipRequested);
     Rendering::HelpArrowVisualizer::TextParent = textParent;
 
     Step("OrvaneMain #22");
@@ -204,15 +210,12 @@ OrvaneMain::OrvaneMain(int levelIndex, LevelChapter::ChapterName chapter)
     DynamitePowerUpEventHandler::GuiParent = textParent;
 
     Step("OrvaneMain #23");
-    timeInWater = 0.0f;
-    gameStats->GetSlotMachine()->CashOut.Hook(this, &OrvaneMain::ComboAchieved);
-    lastLoadedLevel = -1;
 
     Step("OrvaneMain #24");
     LoadLevel(levelIndex, false);
 
     Step("OrvaneMain #25");
-    mulliganManager.Init(gameStats.get(), fish.get(), &powerUps, &items,
+    mulliganManager.Init(gameStats, fish, play->PowerUpList(), play->ItemList(),
                          [this](const b2Vec2& point) { CenterViewAt(point); });
     mulliganManager.CreatePowerup.Hook(this, &OrvaneMain::MulliganCreatePowerup);
 
@@ -254,10 +257,7 @@ OrvaneMain::~OrvaneMain()
     uiParticleManager->Release();
     uiParticleManager = nullptr;
 
-    gameStats.reset();
-    simulation->RemoveObject(fish.get());
-    fish.reset();
-    simulation.reset();
+    play.reset();
     camera.reset();
     hand.reset();
 
@@ -269,100 +269,18 @@ OrvaneMain::~OrvaneMain()
     font.reset();
 }
 
-void OrvaneMain::RenewSimulation()
-{
-    // A world that has held a level orders its contacts differently from a new one, so the same
-    // shot would take another course: every load plays in a world of its own.
-    if (simulation && fish)
-    {
-        simulation->RemoveObject(fish.get());
-    }
-    simulation = std::make_unique<Logic::Simulation>();
-    simulation->AllBodiesFeltAsleep.Hook(this, &OrvaneMain::AllBodiesFeltAsleep);
-    simulation->SetGravity(b2Vec2(0.0f, -10.0f));
-    if (fish)
-    {
-        simulation->AddObject(fish.get());
-    }
-}
-
 void OrvaneMain::UnloadLevel()
 {
     Step("LoadLevel #1");
-    fishRenderer->RemoveRenderable(fish.get());
-    levelShown = false;
-    lyingStillSeen = false;
+    fishRenderer->RemoveRenderable(play->GetFish());
     cameraOnFish = false;
+    if (play->GetLevel() != nullptr)
+    {
+        backgroundRenderer->RemoveRenderable(play->GetLevel());
+    }
 
     Step("LoadLevel #2");
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->Deactivate(false);
-        powerUpRenderer->RemoveRenderable(powerUp);
-    }
-    powerUps.clear();
-
-    Step("LoadLevel #3");
-    for (Block* block : blocks)
-    {
-        simulation->RemoveObject(block);
-        blockRenderer->RemoveRenderable(block);
-        block->Scored.UnHook(this, &OrvaneMain::ScorableScored);
-    }
-    blocks.clear();
-
-    Step("LoadLevel #4");
-    for (Toy* toy : toys)
-    {
-        simulation->RemoveObject(toy);
-        toyRenderer->RemoveRenderable(toy);
-        toy->Scored.UnHook(this, &OrvaneMain::ScorableScored);
-    }
-    toys.clear();
-
-    Step("LoadLevel #5");
-    for (FishBowl* bowl : bowls)
-    {
-        simulation->RemoveObject(bowl);
-        bowlRenderer->RemoveRenderable(bowl);
-    }
-    bowls.clear();
-
-    Step("LoadLevel #6");
-    for (PowerUpBlock* pickUp : pickUps)
-    {
-        simulation->RemoveObject(pickUp);
-        pickUpRenderer->RemoveRenderable(pickUp);
-    }
-    pickUps.clear();
-
-    Step("LoadLevel #7");
-    for (Item* item : items)
-    {
-        simulation->RemoveObject(item);
-        itemRenderer->RemoveRenderable(item);
-    }
-    items.clear();
-
-    Step("LoadLevel #8");
-    simulation->Reset();
-    enteredBowl = nullptr;
-
-    // The tutorial watches the level's objects and the power-ups: it goes before either.
-    Step("LoadLevel #10");
-    helpManager.Reset(lastLoadedLevel);
-    ownedPowerUps.clear();
-
-    Step("LoadLevel #9");
-    if (level)
-    {
-        if (level->GetCeiling() != nullptr)
-        {
-            simulation->RemoveObject(level->GetCeiling());
-        }
-        backgroundRenderer->RemoveRenderable(level.get());
-        level.reset();
-    }
+    play->Unload();
 }
 
 void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
@@ -375,79 +293,38 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
         return;
     }
     levelIndex = newLevelIndex;
-    RenewSimulation();
 
     Step("LoadLevel #12");
     LevelChapter* levelChapter = LevelManager::Instance()->GetChapter(chapter);
     LevelInfo* record = levelChapter != nullptr ? levelChapter->GetLevel(levelIndex) : nullptr;
     // A level the chapter does not list plays as a missing file: an empty room.
-    level = std::make_unique<Level>(record != nullptr ? record->GetFilename() : std::string());
-    level->SetLevelNo(levelIndex);
-    backgroundRenderer->AddRenderable(level.get());
-
-    Step("LoadLevel #13");
-    blocks = level->GetBlocks();
-    toys = level->GetToys();
-    bowls = level->GetBowls();
-    pickUps = level->GetPowerUps();
-    items = level->GetItems();
+    play->Load(record != nullptr ? record->GetFilename() : std::string(), levelIndex, chapter,
+               record, restart);
+    Level* level = play->GetLevel();
+    Fish* fish = play->GetFish();
+    backgroundRenderer->AddRenderable(level);
 
     Step("LoadLevel #14");
-    for (Block* block : blocks)
+    for (Block* block : play->GetBlocks())
     {
-        block->HookDie(this, &OrvaneMain::BlockDead);
-        block->Scored.Hook(this, &OrvaneMain::ScorableScored);
-        simulation->AddObject(block);
         blockRenderer->AddRenderable(block);
     }
-
-    Step("LoadLevel #15");
-    for (Toy* toy : toys)
+    for (Toy* toy : play->GetToys())
     {
-        toy->Died.Hook(this, &OrvaneMain::ToyDead);
-        toy->Scored.Hook(this, &OrvaneMain::ScorableScored);
-        simulation->AddObject(toy);
         toyRenderer->AddRenderable(toy);
     }
-
-    Step("LoadLevel #16");
-    for (FishBowl* bowl : bowls)
+    for (FishBowl* bowl : play->GetBowls())
     {
-        simulation->AddObject(bowl);
         bowlRenderer->AddRenderable(bowl);
     }
-
-    Step("LoadLevel #17");
-    for (PowerUpBlock* pickUp : pickUps)
+    for (PowerUpBlock* pickUp : play->GetPickUps())
     {
-        pickUp->HookPickUp(this, &OrvaneMain::PowerUpPickedUp);
-        simulation->AddObject(pickUp);
         pickUpRenderer->AddRenderable(pickUp);
     }
-
-    Step("LoadLevel #18");
-    for (Item* item : items)
+    for (Item* item : play->GetItems())
     {
-        simulation->AddObject(item);
         itemRenderer->AddRenderable(item);
-        item->Died.Hook(this, &OrvaneMain::ItemDead);
     }
-
-    Step("LoadLevel #19");
-    fish->SetPosition(level->GetStartPosition());
-
-    Step("LoadLevel #20");
-    if (level->GetCeiling() != nullptr)
-    {
-        simulation->AddObject(level->GetCeiling());
-    }
-
-    Step("LoadLevel #21");
-    gameStats->Reset(level->GetShots(), record, level.get());
-
-    Step("LoadLevel #22");
-    fish->Reset();
-    helpManager.InitFromLevel(level.get(), levelIndex, chapter, restart);
 
     Step("LoadLevel #23");
     camera->SetAllowedToScroll(false);
@@ -455,10 +332,9 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
 
     Step("LoadLevel #24");
     controls->Reset();
-    turnCompleted = true;
 
     Step("LoadLevel #25");
-    zoomer.AnalyzeLevel(level.get());
+    zoomer.AnalyzeLevel(level);
     controls->SetMinZoom(zoomer.GetMinZoom());
     const b2AABB box = level->GetLevelBoundingBox();
     camera->SetWorldBounds(
@@ -468,7 +344,7 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
                           std::max(controls->GetMinZoom(), controls->GetMaxZoom()));
 
     Step("LoadLevel #26");
-    cameraAnimation.AnalyzeLevel(level.get());
+    cameraAnimation.AnalyzeLevel(level);
     cameraAnimation.Begin(cameraAnimation.GetLength() / 20.0f);
     state = Intro;
 
@@ -489,28 +365,17 @@ void OrvaneMain::LoadLevel(int newLevelIndex, bool restart)
     if (!restart)
     {
         TipsManager::Instance()->Unlock(levelIndex + 1, chapter);
-        gameStats->StartLevel();
     }
 
     Step("LoadLevel #30");
     handRenderer->RemoveRenderable(hand.get());
-    lastLoadedLevel = levelIndex;
-    enteredBowl = nullptr;
     hand->Reset();
 
-    Step("LoadLevel #31");
-    playHandIntro = !restart && levelIndex != 4;
-
     Step("LoadLevel #32");
-    const bool interact = !playHandIntro;
-    fish->SetPhysicsDisabled(playHandIntro);
-    if (interact)
+    if (!play->IsHandBringingFish())
     {
-        fishRenderer->AddRenderable(fish.get());
-        fish->SetAwake(true);
+        fishRenderer->AddRenderable(fish);
     }
-    fish->SetInteract(interact);
-    gameStats->SetPointsAllowed(interact);
 
     Step("LoadLevel #33");
     PlayerData::Instance()->LogEvent(level->GetNameWithLevelNo() +

@@ -4,12 +4,10 @@
 #include "GameScreen/LevelZoomer.h"
 #include "Presentation/Renderer.h"
 #include "Simulation/Objects/PowerUpBlock.h"
+#include "Simulation/Play/LevelInPlay.h"
 #include "Simulation/Progress/LevelChapter.h"
 #include "Simulation/Rules/AchievementManager.h"
 #include "Simulation/Rules/MulliganManager.h"
-#include "Simulation/Tutorial/HelpArrowManager.h"
-#include "Simulation/Tutorial/HelpLevel.h"
-#include "Simulation/Tutorial/HelpManager.h"
 #include "WorldView/Interface/InterfaceVisualizer.h"
 #include "WorldView/Interface/TrajectoryVisualizer.h"
 #include "WorldView/Objects/BlockVisualizer.h"
@@ -73,15 +71,15 @@ class ParticleManager;
 class TextureManager;
 } // namespace Rendering
 
-// The game screen: one engine layer for one chapter, played from a level index on. It owns the
-// world of the level being played (a physics world made anew for every load, so the same shot
-// always takes the same course; the fish, kept across loads; the level and its objects), what
-// draws it (render root, textures, renderers, the screen's own particle manager), the camera,
-// the game state, the tutorial, the mulligans and the achievements of the level attempt.
+// The game screen: one engine layer for one chapter, played from a level index on. It holds the
+// level in play (the world, the fish, the level and its objects, the game state and the
+// tutorial, wired together once for the game and its tools), what draws it (render root,
+// textures, renderers, the screen's own particle manager), the camera, the intro, the hand, the
+// mulligans and the achievements of the level attempt.
 //
-// Objects that die during a frame are only taken off the screen's lists, the simulation and the
-// renderers; the level keeps owning them until it is unloaded. Power-ups that leave the carried
-// list are kept and deleted at the next unload, once the tutorial no longer watches them.
+// Objects that die during a frame are only taken off the level in play's lists, the simulation
+// and the renderers; the level keeps owning them until it is unloaded. Power-ups that leave the
+// carried list are kept and deleted at the next unload, once the tutorial no longer watches them.
 // Retry and next level reload in the same object; leaving the level pops the scene, and the
 // engine's release of the scene destroys the screen. Only one game screen lives at a time.
 class OrvaneMain : public engine::Layer
@@ -132,20 +130,19 @@ public:
     void TouchesEnded(const engine::TouchSet& touches) override;
     void TouchesCancelled(const engine::TouchSet& touches) override;
 
-    // Reactions to the events of the world, the tutorial and the mulligans.
-    void AllBodiesFeltAsleep(Logic::Simulation* sender);
-    void FishLyingStill(Fish* sender);
-    void FishLyingStillChanged(Fish* sender);
-    void FishHitWaterSurface(Fish* sender);
+    // Reactions to the events of the level in play, the tutorial and the mulligans.
     void HandAnimationFinished(Hand* sender);
-    void ScorableScored(Scorable* scorable);
-    void BlockDead(Block* block);
-    void ToyDead(Toy* toy);
-    void ItemDead(Item* item);
-    void PowerUpPickedUp(PowerUpBlock* pickUp);
+    void BlockLeaving(Block* block);
+    void ToyLeaving(Toy* toy);
+    void BowlLeaving(FishBowl* bowl);
+    void PickUpLeaving(PowerUpBlock* pickUp);
+    void ItemLeaving(Item* item);
+    void PowerUpJoined(PowerUp* powerUp);
+    void PowerUpLeaving(PowerUp* powerUp);
+    void BowlEntered(FishBowl* bowl);
+    void LevelFinishing(LevelInPlay* sender);
     void MulliganCreatePowerup(MulliganManager::PowerUpEvent* event);
     void TipRequested(std::string* name);
-    void ComboAchieved(SlotMachine* machine);
     void MenuRetrySelected(InGameMenu* menu);
     void MenuQuitSelected(InGameMenu* menu);
     void MenuNextLevelSelected(InGameMenu* menu);
@@ -160,10 +157,11 @@ public:
     void CameraStarted(GameControls* sender);
 
     SceneState GetState() const { return state; }
-    Logic::Simulation* GetSimulation() const { return simulation.get(); }
-    Fish* GetFish() const { return fish.get(); }
-    Level* GetLevel() const { return level.get(); }
-    GameStats* GetGameStats() const { return gameStats.get(); }
+    LevelInPlay* GetLevelInPlay() const { return play.get(); }
+    Logic::Simulation* GetSimulation() const { return play->GetSimulation(); }
+    Fish* GetFish() const { return play->GetFish(); }
+    Level* GetLevel() const { return play->GetLevel(); }
+    GameStats* GetGameStats() const { return play->GetGameStats(); }
     Rendering::Camera* GetCamera() const { return camera.get(); }
     Rendering::TextureManager* GetTextures() const { return textures.get(); }
     Rendering::GraphicsDevice* GetDevice() const { return device; }
@@ -172,22 +170,22 @@ public:
     GameControls* GetControls() const { return controls; }
     LevelCameraAnimation* GetCameraAnimation() { return &cameraAnimation; }
     LevelZoomer* GetZoomer() { return &zoomer; }
-    HelpManager* GetHelpManager() { return &helpManager; }
-    HelpArrowManager* GetHelpArrowManager() { return &helpArrowManager; }
-    const std::vector<Block*>& GetBlocks() const { return blocks; }
-    const std::vector<Toy*>& GetToys() const { return toys; }
-    const std::vector<FishBowl*>& GetBowls() const { return bowls; }
-    const std::vector<PowerUpBlock*>& GetPickUps() const { return pickUps; }
-    const std::vector<PowerUp*>& GetPowerUps() const { return powerUps; }
-    const std::vector<Item*>& GetItems() const { return items; }
-    FishBowl* GetEnteredBowl() const { return enteredBowl; }
+    HelpManager* GetHelpManager() { return play->GetHelpManager(); }
+    HelpArrowManager* GetHelpArrowManager() { return play->GetHelpArrowManager(); }
+    const std::vector<Block*>& GetBlocks() const { return play->GetBlocks(); }
+    const std::vector<Toy*>& GetToys() const { return play->GetToys(); }
+    const std::vector<FishBowl*>& GetBowls() const { return play->GetBowls(); }
+    const std::vector<PowerUpBlock*>& GetPickUps() const { return play->GetPickUps(); }
+    const std::vector<PowerUp*>& GetPowerUps() const { return play->GetPowerUps(); }
+    const std::vector<Item*>& GetItems() const { return play->GetItems(); }
+    FishBowl* GetEnteredBowl() const { return play->GetEnteredBowl(); }
     LevelChapter::ChapterName GetChapter() const { return chapter; }
     int GetLevelIndex() const { return levelIndex; }
     float GetCurrentZoom() const { return currentZoom; }
     float GetBaseZoom() const { return baseZoom; }
     engine::Size GetScreenSize() const { return screenSize; }
-    bool IsLevelShown() const { return levelShown; }
-    bool IsTurnCompleted() const { return turnCompleted; }
+    bool IsLevelShown() const { return play->IsLevelShown(); }
+    bool IsTurnCompleted() const { return play->IsTurnCompleted(); }
 
 protected:
     // The teardown: the level goes first, the world and the game state after everything that
@@ -195,8 +193,6 @@ protected:
     ~OrvaneMain() override;
 
 private:
-    // Makes a new physics world with the fish in it, in place of the one held.
-    void RenewSimulation();
     // Takes the level's objects out of the world, the renderers and the lists, and deletes it.
     void UnloadLevel();
     void CenterViewAt(const b2Vec2& point);
@@ -208,56 +204,35 @@ private:
     SceneState state = Intro;
     Rendering::GraphicsDevice* device = nullptr;
     std::unique_ptr<Rendering::TextureManager> textures;
-    std::unique_ptr<Logic::Simulation> simulation;
-    std::vector<Block*> blocks;
+    std::unique_ptr<LevelInPlay> play;
     std::unique_ptr<Rendering::Renderer<Block, Rendering::BlockVisualizer>> blockRenderer;
     std::unique_ptr<Rendering::Camera> camera;
-    std::unique_ptr<Fish> fish;
     std::unique_ptr<Rendering::Renderer<Fish, Rendering::FishVisualizer>> fishRenderer;
     std::unique_ptr<Rendering::Renderer<Fish, Rendering::TrajectoryVisualizer>> trajectoryRenderer;
-    std::vector<Toy*> toys;
     std::unique_ptr<Rendering::Renderer<Toy, Rendering::ToyVisualizer>> toyRenderer;
-    std::vector<FishBowl*> bowls;
     std::unique_ptr<Rendering::Renderer<FishBowl, Rendering::FishBowlVisualizer>> bowlRenderer;
-    std::unique_ptr<GameStats> gameStats;
     std::unique_ptr<Rendering::Renderer<GameStats, Rendering::InterfaceVisualizer>>
         interfaceRenderer;
-    std::vector<PowerUpBlock*> pickUps;
     std::unique_ptr<Rendering::Renderer<PowerUpBlock, Rendering::PowerUpBlockVisualizer>>
         pickUpRenderer;
-    std::vector<PowerUp*> powerUps;
     std::unique_ptr<Rendering::Renderer<PowerUp, Rendering::PowerUpVisualizer>> powerUpRenderer;
-    // Every power-up made since the last unload, carried or not; deleted at the next unload.
-    std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;
-    std::vector<Item*> items;
     std::unique_ptr<Rendering::Renderer<Item, Rendering::ItemVisualizer>> itemRenderer;
     std::unique_ptr<Rendering::Renderer<Level, Rendering::BackgroundVisualizer>> backgroundRenderer;
-    HelpManager helpManager;
-    HelpArrowManager helpArrowManager;
     std::unique_ptr<Rendering::Renderer<HelpArrowManager, Rendering::HelpArrowManagerVisualizer>>
         helpArrowRenderer;
     std::unique_ptr<Hand> hand;
     std::unique_ptr<Rendering::Renderer<Hand, Rendering::HandVisualizer>> handRenderer;
     float currentZoom = 30.0f;
     float baseZoom = 30.0f;
-    std::unique_ptr<Level> level;
     LevelCameraAnimation cameraAnimation;
     engine::Size screenSize;
     LevelChapter::ChapterName chapter = LevelChapter::PlayRoom;
     int levelIndex = 0;
-    int lastLoadedLevel = -1;
-    bool generatingPoints = false;
-    FishBowl* enteredBowl = nullptr;
     Rendering::ParticleManager* worldParticleManager = nullptr;
     Rendering::ParticleManager* uiParticleManager = nullptr;
-    bool turnCompleted = true;
-    float timeInWater = 0.0f;
     MulliganManager mulliganManager;
     LevelZoomer zoomer;
     std::unique_ptr<Gui::GuiFont> font;
-    bool playHandIntro = false;
-    bool levelShown = false;
-    bool lyingStillSeen = false;
     bool cameraOnFish = false;
     AchievementManager achievementManager;
     // A child control of the in-game GUI root, which deletes it.

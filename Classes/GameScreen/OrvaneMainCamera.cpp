@@ -46,6 +46,8 @@ void OrvaneMain::UpdateCamera(float dt)
     const float W = screenSize.width;
     const float H = screenSize.height;
     const float cur = currentZoom;
+    Fish* fish = play->GetFish();
+    const Level* level = play->GetLevel();
 
     switch (state)
     {
@@ -75,9 +77,6 @@ void OrvaneMain::UpdateCamera(float dt)
             const float dy = start.y - centre.y;
             if (dx * dx + dy * dy < 2.25f && std::abs(camera->GetZoom() - cur) < 0.4f)
             {
-                fish->SetPhysicsDisabled(true);
-                fish->SetInteract(false);
-                gameStats->SetPointsAllowed(false);
                 const engine::Point top = camera->TransformViewToWorld(engine::Point(W, H), true);
                 hand->start = b2Vec2(levelStart.x + 1.0f, top.y + 8.0f);
                 const engine::Point end =
@@ -88,8 +87,8 @@ void OrvaneMain::UpdateCamera(float dt)
                 camera->SetAllowedToScroll(true);
                 cameraOnFish = true;
                 hand->StartAnimation(1.5f);
-                fish->SetPosition(hand->start);
-                fishRenderer->AddRenderable(fish.get());
+                play->CarryFish(hand->start);
+                fishRenderer->AddRenderable(fish);
             }
         }
         else if (hand->GetProgress() < 0.5f)
@@ -99,10 +98,7 @@ void OrvaneMain::UpdateCamera(float dt)
         }
         else
         {
-            fish->SetPhysicsDisabled(false);
-            fish->SetAwake(true);
-            fish->SetInteract(true);
-            gameStats->SetPointsAllowed(true);
+            play->ReleaseFish();
         }
         break;
     }
@@ -125,6 +121,9 @@ void OrvaneMain::UpdateCamera(float dt)
 
 void OrvaneMain::UpdatePlayCamera(float W, float H, float cur)
 {
+    const Fish* fish = play->GetFish();
+    const GameStats* gameStats = play->GetGameStats();
+    const FishBowl* enteredBowl = play->GetEnteredBowl();
     engine::Point target = ToPoint(fish->GetPosition());
     const float smoothing = camera->GetAllowedToScroll() ? 0.6f : 0.95f;
     camera->SetSmoothFactors(smoothing, smoothing);

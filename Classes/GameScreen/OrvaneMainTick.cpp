@@ -33,40 +33,16 @@
 namespace Orvane
 {
 
-namespace
-{
-
-// Removes the first occurrence; true when the value was there.
-template <class T> bool RemoveFrom(std::vector<T*>& list, T* value)
-{
-    auto found = std::find(list.begin(), list.end(), value);
-    if (found == list.end())
-    {
-        return false;
-    }
-    list.erase(found);
-    return true;
-}
-
-template <class T> bool Contains(const std::vector<T*>& list, const T* value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-} // namespace
-
 void OrvaneMain::tick(float dt)
 {
     Audio::AudioEngine::Update(dt);
+    GameStats* gameStats = play->GetGameStats();
+    Fish* fish = play->GetFish();
 
     controls->SetVisible(!gameStats->GetIsLevelFinished() && !inGameMenu->GetPause());
     inGameMenu->Update(dt);
 
-    if (!levelShown && lyingStillSeen && cameraOnFish)
-    {
-        levelShown = true;
-        gameStats->LevelShown();
-    }
+    play->UpdateShown(cameraOnFish);
 
     // Paused, nothing moves; once the level is finished the world runs on under the end menus.
     if (inGameMenu->GetPause() && !gameStats->GetIsLevelFinished())
@@ -89,65 +65,7 @@ void OrvaneMain::tick(float dt)
         break;
     }
 
-    generatingPoints = false;
-    for (std::size_t i = 0; i < powerUps.size();)
-    {
-        PowerUp* powerUp = powerUps[i];
-        powerUp->Update(dt);
-        if (!generatingPoints && powerUp->IsGeneratingPoints())
-        {
-            generatingPoints = true;
-        }
-        if (!powerUp->IsAlive())
-        {
-            powerUpRenderer->RemoveRenderable(powerUp);
-            powerUps.erase(powerUps.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        ++i;
-    }
-
-    for (PowerUpBlock* pickUp : pickUps)
-    {
-        pickUp->Update(dt);
-    }
-
-    fish->Update(dt);
-
-    simulation->Update(static_cast<float>(static_cast<double>(dt) * 1.4));
-
-    helpManager.Update(dt);
-
-    const b2Vec2 fishPosition = fish->GetPosition();
-    if (fishPosition.y < -5.0f)
-    {
-        fish->SetPosition(b2Vec2(fishPosition.x, -5.0f));
-        if (fish->Body() != nullptr)
-        {
-            fish->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        }
-    }
-
-    // A block or toy that dies in its update leaves the scene's list at once: walk copies, and
-    // skip those an earlier death in this walk has taken away.
-    const std::vector<Block*> blocksNow = blocks;
-    for (Block* block : blocksNow)
-    {
-        if (Contains(blocks, block))
-        {
-            block->Update(dt);
-        }
-    }
-    const std::vector<Toy*> toysNow = toys;
-    for (Toy* toy : toysNow)
-    {
-        if (Contains(toys, toy))
-        {
-            toy->Update(dt);
-        }
-    }
-
-    CheckFinishedConditions(dt);
+    play->Step(dt, state == Play);
 
     UpdateCamera(dt);
 
@@ -164,11 +82,11 @@ void OrvaneMain::tick(float dt)
     const engine::Point viewMin = camera->TransformViewToWorld(engine::Point(0.0f, 0.0f), true);
     const engine::Point viewMax =
         camera->TransformViewToWorld(engine::Point(screenSize.width, screenSize.height), true);
-    simulation->CalcInView(b2Vec2(viewMin.x, viewMin.y), b2Vec2(viewMax.x, viewMax.y));
+    play->GetSimulation()->CalcInView(b2Vec2(viewMin.x, viewMin.y), b2Vec2(viewMax.x, viewMax.y));
 
     powerUpRenderer->Update(dt);
     Utils::EventManager::Instance()->Update(dt);
-    helpArrowManager.Update(dt);
+    play->GetHelpArrowManager()->Update(dt);
 
     Rendering::Camera* view = camera.get();
     backgroundRenderer->Render(view);
@@ -194,125 +112,20 @@ void OrvaneMain::tick(float dt)
 
 void OrvaneMain::CheckFinishedConditions(float dt)
 {
-    // Once won or lost the result is final: a late bowl entry neither wins a lost level nor
-    // closes another turn into its score.
-    if (gameStats->GetIsLevelFinished() || state != Play)
+    if (state == Play)
     {
-        return;
-    }
-
-    const b2Vec2 p = fish->GetPosition();
-    const bool outOfBounds = p.y < -3.0f;
-    const bool outOfTails =
-        !outOfBounds && gameStats->GetTails() < 1 && !fish->IsInWater() && fish->IsLyingStill();
-    if (outOfBounds || outOfTails)
-    {
-        gameStats->SetFishOutOfBounds(outOfBounds);
-        EndCameraDrag();
-        gameStats->Finish(false);
-        if (outOfTails)
-        {
-            fish->SetOutOfTails(true);
-        }
-        for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-        {
-            if (powerUp->ShouldDeactivateOnLevelFail())
-            {
-                powerUp->Deactivate(true);
-            }
-        }
-        return;
-    }
-
-    if (!fish->IsInWater())
-    {
-        for (FishBowl* bowl : bowls)
-        {
-            if (!bowl->IsInside(p))
-            {
-                continue;
-            }
-            enteredBowl = bowl;
-            timeInWater = 0.0f;
-            const b2Vec2 target = bowl->GetPosition() + b2Vec2(0.0f, 1.0f);
-            float spread = bowl->GetSize().x * 0.5f - fish->GetRadius() * 3.2f;
-            if (spread < 0.09f)
-            {
-                spread = 0.0f;
-            }
-            fish->SetInWater(target, b2Vec2(spread, bowl->GetSize().y * 0.01f), false);
-            bowl->Splash(fish->GetPosition());
-            for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-            {
-                powerUp->Deactivate(true);
-            }
-            for (Block* block : blocks)
-            {
-                block->SetAwake(false);
-            }
-            zoomer.StopCenter();
-            break;
-        }
-    }
-
-    if (!turnCompleted && simulation->IsAllBodiesAsleep() &&
-        (!fish->HasBeenFlung() || fish->IsInWater()) && !generatingPoints)
-    {
-        turnCompleted = true;
-        gameStats->TurnCompleted(false, fish->IsInWater());
-    }
-
-    if (fish->IsInWater())
-    {
-        timeInWater += dt;
-        if (turnCompleted || timeInWater > 5.0f)
-        {
-            EndCameraDrag();
-            gameStats->Finish(true);
-            fish->SetOutOfTails(false);
-            const int stars = gameStats->GetStars();
-            fish->SetJumpEnabled(stars == 3, stars);
-            if (enteredBowl != nullptr)
-            {
-                enteredBowl->EnterFish(stars);
-            }
-        }
+        play->CheckFinishedConditions(dt);
     }
 }
 
-void OrvaneMain::AllBodiesFeltAsleep(Logic::Simulation* /*sender*/)
+void OrvaneMain::LevelFinishing(LevelInPlay* /*sender*/)
 {
-    gameStats->InvokeAllBodiesFeltAsleep();
+    EndCameraDrag();
 }
 
-void OrvaneMain::FishLyingStill(Fish* /*sender*/)
+void OrvaneMain::BowlEntered(FishBowl* /*bowl*/)
 {
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->EndTurn();
-    }
-    fish->hitSomethingEnabled = true;
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->CombinePowerUp(powerUps);
-        if (powerUp->IsActive())
-        {
-            fish->hitSomethingEnabled = false;
-        }
-    }
-}
-
-void OrvaneMain::FishLyingStillChanged(Fish* /*sender*/)
-{
-    lyingStillSeen = true;
-}
-
-void OrvaneMain::FishHitWaterSurface(Fish* /*sender*/)
-{
-    if (enteredBowl != nullptr)
-    {
-        enteredBowl->Splash(fish->GetPosition());
-    }
+    zoomer.StopCenter();
 }
 
 void OrvaneMain::HandAnimationFinished(Hand* /*sender*/)
@@ -321,53 +134,39 @@ void OrvaneMain::HandAnimationFinished(Hand* /*sender*/)
     handRenderer->RemoveRenderable(hand.get());
 }
 
-void OrvaneMain::ScorableScored(Scorable* scorable)
+void OrvaneMain::BlockLeaving(Block* block)
 {
-    gameStats->AddScoreable(scorable);
-}
-
-void OrvaneMain::BlockDead(Block* block)
-{
-    if (!RemoveFrom(blocks, block))
-    {
-        return;
-    }
-    simulation->RemoveObject(block);
     blockRenderer->RemoveRenderable(block);
-    block->Scored.UnHook(this, &OrvaneMain::ScorableScored);
 }
 
-void OrvaneMain::ToyDead(Toy* toy)
+void OrvaneMain::ToyLeaving(Toy* toy)
 {
-    if (!RemoveFrom(toys, toy))
-    {
-        return;
-    }
-    simulation->RemoveObject(toy);
     toyRenderer->RemoveRenderable(toy);
-    toy->Scored.UnHook(this, &OrvaneMain::ScorableScored);
-    gameStats->CollectToy(toy);
 }
 
-void OrvaneMain::ItemDead(Item* item)
+void OrvaneMain::BowlLeaving(FishBowl* bowl)
 {
-    if (!RemoveFrom(items, item))
-    {
-        return;
-    }
-    simulation->RemoveObject(item);
+    bowlRenderer->RemoveRenderable(bowl);
+}
+
+void OrvaneMain::PickUpLeaving(PowerUpBlock* pickUp)
+{
+    pickUpRenderer->RemoveRenderable(pickUp);
+}
+
+void OrvaneMain::ItemLeaving(Item* item)
+{
     itemRenderer->RemoveRenderable(item);
 }
 
-void OrvaneMain::PowerUpPickedUp(PowerUpBlock* pickUp)
+void OrvaneMain::PowerUpJoined(PowerUp* powerUp)
 {
-    if (!RemoveFrom(pickUps, pickUp))
-    {
-        return;
-    }
-    simulation->RemoveObject(pickUp);
-    pickUpRenderer->RemoveRenderable(pickUp);
-    PowerUpAdd(pickUp, pickUp->GetType(), -1);
+    powerUpRenderer->AddRenderable(powerUp);
+}
+
+void OrvaneMain::PowerUpLeaving(PowerUp* powerUp)
+{
+    powerUpRenderer->RemoveRenderable(powerUp);
 }
 
 void OrvaneMain::MulliganCreatePowerup(MulliganManager::PowerUpEvent* event)
@@ -377,69 +176,13 @@ void OrvaneMain::MulliganCreatePowerup(MulliganManager::PowerUpEvent* event)
 
 void OrvaneMain::PowerUpAdd(PowerUpBlock* pickUp, PowerUpBlock::PowerUpType type, int count)
 {
-    SimulationContacter* contacter = simulation->GetContacter();
-    std::unique_ptr<PowerUp> made;
-    switch (type)
-    {
-    case PowerUpBlock::PickUpFire:
-        made = std::make_unique<FirePowerUp>(contacter);
-        break;
-    case PowerUpBlock::PickUpPinCushion:
-        made = std::make_unique<PinChusionPowerUp>(contacter);
-        break;
-    case PowerUpBlock::PickUpDynamite:
-        made = std::make_unique<DynamitePowerUp>(contacter);
-        break;
-    case PowerUpBlock::PickUpIce:
-        made = std::make_unique<IcePowerUp>(contacter);
-        break;
-    case PowerUpBlock::PickUpTail:
-    {
-        if (pickUp == nullptr)
-        {
-            return;
-        }
-        // The value text is read with automatic base; a level file cannot take tails away.
-        const long tails = std::strtol(pickUp->GetValue().c_str(), nullptr, 0);
-        const long room = std::numeric_limits<int>::max() - gameStats->GetTails();
-        if (tails > 0)
-        {
-            gameStats->AddTails(static_cast<int>(std::min(tails, room)));
-        }
-        return;
-    }
-    default:
-        return;
-    }
-
-    PowerUp* powerUp = made.get();
-    ownedPowerUps.push_back(std::move(made));
-    if (count >= 0)
-    {
-        powerUp->SetCount(count);
-    }
-    powerUp->Activate(fish.get());
-    powerUps.push_back(powerUp);
-    powerUpRenderer->AddRenderable(powerUp);
-    fish->hitSomethingEnabled = false;
-
-    for (PowerUp* each : std::vector<PowerUp*>(powerUps))
-    {
-        each->CombinePowerUp(powerUps);
-    }
-
-    gameStats->PowerupPickedUp(pickUp, powerUp);
+    play->PowerUpAdd(pickUp, type, count);
 }
 
 void OrvaneMain::TipRequested(std::string* name)
 {
     TipsManager::Instance()->SetTip(*name);
     inGameMenu->ShowTips();
-}
-
-void OrvaneMain::ComboAchieved(SlotMachine* /*machine*/)
-{
-    fish->StartGrin(4.0f);
 }
 
 void OrvaneMain::MenuRetrySelected(InGameMenu* /*menu*/)
@@ -449,7 +192,7 @@ void OrvaneMain::MenuRetrySelected(InGameMenu* /*menu*/)
 
 void OrvaneMain::MenuQuitSelected(InGameMenu* /*menu*/)
 {
-    if (level)
+    if (const Level* level = play->GetLevel())
     {
         PlayerData::Instance()->LogEvent(level->GetNameWithLevelNo() + " quitted");
     }
@@ -479,18 +222,18 @@ void OrvaneMain::ZoomStarted(InGameMenu* /*menu*/)
     const engine::Point centre = camera->TransformViewToWorld(
         engine::Point(screenSize.width * 0.5f, screenSize.height * 0.5f), true);
     zoomer.Begin(1.0f, 10000.0f, centre);
-    gameStats->BeginZoom();
+    play->GetGameStats()->BeginZoom();
 }
 
 void OrvaneMain::ZoomEnded(InGameMenu* /*menu*/)
 {
     zoomer.StopCenter();
-    gameStats->EndZoom();
+    play->GetGameStats()->EndZoom();
 }
 
 void OrvaneMain::LevelCameraAnimationFinished(LevelCameraAnimation* /*animation*/)
 {
-    state = playHandIntro ? HandIntro : Play;
+    state = play->IsHandBringingFish() ? HandIntro : Play;
     EndCameraDrag();
     UpdateCamera(1.0f / 60.0f);
 }
@@ -500,40 +243,17 @@ void OrvaneMain::ZoomerFinished(LevelZoomer* /*levelZoomer*/)
     state = Play;
     EndCameraDrag();
     UpdateCamera(1.0f / 60.0f);
-    gameStats->EndZoom();
+    play->GetGameStats()->EndZoom();
 }
 
 void OrvaneMain::PullStarted(GameControls* /*sender*/)
 {
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->BeginPull();
-    }
+    play->PullStarted();
 }
 
 void OrvaneMain::PullEnded(GameControls* /*sender*/)
 {
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->CombinePowerUp(powerUps);
-    }
-    gameStats->StartTurn();
-    for (PowerUp* powerUp : std::vector<PowerUp*>(powerUps))
-    {
-        powerUp->BeginTurn();
-    }
-    gameStats->UseTail();
-    fish->lastShot = gameStats->GetTails() <= 0;
-    if (fish->lastShot)
-    {
-        fish->SetIdleState(Fish::IdleHead0);
-    }
-    if (!turnCompleted)
-    {
-        // The shot before this one had not come to rest: its turn closes now.
-        gameStats->TurnCompleted(true, false);
-    }
-    turnCompleted = false;
+    play->ShotFired();
 }
 
 void OrvaneMain::PinchStarted(GameControls* /*sender*/)
