@@ -34,18 +34,6 @@ AffineTransform AffineTransform::RotationClockwise(float degrees)
     return t;
 }
 
-AffineTransform AffineTransform::operator*(const AffineTransform& o) const
-{
-    AffineTransform t;
-    t.a = a * o.a + c * o.b;
-    t.b = b * o.a + d * o.b;
-    t.c = a * o.c + c * o.d;
-    t.d = b * o.c + d * o.d;
-    t.tx = a * o.tx + c * o.ty + tx;
-    t.ty = b * o.tx + d * o.ty + ty;
-    return t;
-}
-
 bool AffineTransform::IsIdentity() const
 {
     return a == 1.0f && b == 0.0f && c == 0.0f && d == 1.0f && tx == 0.0f && ty == 0.0f;

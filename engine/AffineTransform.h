@@ -24,7 +24,17 @@ struct AffineTransform
     static AffineTransform RotationClockwise(float degrees);
 
     Point Apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    AffineTransform operator*(const AffineTransform& other) const;
+    AffineTransform operator*(const AffineTransform& o) const
+    {
+        AffineTransform t;
+        t.a = a * o.a + c * o.b;
+        t.b = b * o.a + d * o.b;
+        t.c = a * o.c + c * o.d;
+        t.d = b * o.c + d * o.d;
+        t.tx = a * o.tx + c * o.ty + tx;
+        t.ty = b * o.tx + d * o.ty + ty;
+        return t;
+    }
     bool IsIdentity() const;
 };
 

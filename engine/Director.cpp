@@ -18,7 +18,8 @@ namespace
 {
 
 // Every node of the subtree in drawing order, each retained; the caller releases them.
-void CollectRetained(Node* node, const std::function<bool(Node*)>& wanted, std::vector<Node*>& out)
+template <class Wanted>
+void CollectRetained(Node* node, const Wanted& wanted, std::vector<Node*>& out)
 {
     if (wanted(node))
     {

@@ -115,11 +115,29 @@ void Node::SetScale(float scale)
 
 AffineTransform Node::NodeToParentTransform() const
 {
-    const Point anchorInPoints(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
-    return AffineTransform::Translation(position_.x, position_.y) *
-           AffineTransform::RotationClockwise(rotation_) *
-           AffineTransform::Scaling(scaleX_, scaleY_) *
-           AffineTransform::Translation(-anchorInPoints.x, -anchorInPoints.y);
+    // Translation(position) * RotationClockwise * Scaling * Translation(-anchor in points),
+    // multiplied out; most nodes are not turned, and they need no sine or cosine.
+    AffineTransform t;
+    if (rotation_ != 0.0f)
+    {
+        const AffineTransform rotation = AffineTransform::RotationClockwise(rotation_);
+        t.a = rotation.a * scaleX_;
+        t.b = rotation.b * scaleX_;
+        t.c = rotation.c * scaleY_;
+        t.d = rotation.d * scaleY_;
+    }
+    else
+    {
+        t.a = scaleX_;
+        t.b = 0.0f;
+        t.c = 0.0f;
+        t.d = scaleY_;
+    }
+    const float anchorX = -anchor_.x * contentSize_.width;
+    const float anchorY = -anchor_.y * contentSize_.height;
+    t.tx = t.a * anchorX + t.c * anchorY + position_.x;
+    t.ty = t.b * anchorX + t.d * anchorY + position_.y;
+    return t;
 }
 
 AffineTransform Node::NodeToWorldTransform() const

@@ -128,13 +128,14 @@ const GlBackend::Vertex* GlBackend::Prepare(Batch& batch, const RenderGroup& gro
         Buffers()->bind(GL_ARRAY_BUFFER, batch.buffer);
         return nullptr;
     }
-    vertices_.clear();
+    vertices_.resize(group.quads.size() * 6);
+    Vertex* out = vertices_.data();
     static constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
     for (const Quad& quad : group.quads)
     {
         for (int corner : kTriangleCorners)
         {
-            Vertex& v = vertices_.emplace_back();
+            Vertex& v = *out++;
             v.x = quad.corners[corner].x;
             v.y = quad.corners[corner].y;
             v.u = quad.texCoords[corner].x;
