@@ -416,24 +416,55 @@ void DrawWholeFish(cairo_t* cr, const Face& face, double bodyLength, double tail
                    const FishColours& c)
 {
     const double L = bodyLength;
-    // Head.
-    cairo_save(cr);
-    cairo_translate(cr, 0, -unit);
-    DrawHead(cr, HeadWidth * unit, 2 * unit, face, c);
-    cairo_restore(cr);
-    // Body, drawn in the part pictures' pixel scale so outlines match.
-    cairo_save(cr);
-    cairo_translate(cr, -L * unit, -0.572 * unit);
-    cairo_scale(cr, unit / Unit, unit / Unit);
-    BodyBand(cr, 0, (L + 0.04) * Unit, 1.344 * Unit, c, std::max(1, static_cast<int>(L * 3)));
-    cairo_restore(cr);
-    // Tail, turned about its root.
+    const double line = Line * unit;
+    // Tail, turned about its root, behind the body.
     cairo_save(cr);
     cairo_translate(cr, -L * unit, 0.2 * unit);
     cairo_rotate(cr, -tailBend);
     cairo_translate(cr, -1.3114754 * unit, -0.6639344 * unit);
     cairo_scale(cr, unit / Unit, unit / Unit);
     DrawTail(cr, 1.3114754 * Unit, 1.328 * Unit, c, 0);
+    cairo_restore(cr);
+    // One rounded body from under the head, tapering to the tail's root.
+    const double x0 = 0.45 * unit;
+    const double x1 = -(L + 0.06) * unit;
+    auto bodyPath = [&]
+    {
+        cairo_move_to(cr, x0, -0.66 * unit);
+        cairo_curve_to(cr, x0 - 0.5 * (x0 - x1), -0.78 * unit, x1 + 0.2 * (x0 - x1), -0.42 * unit,
+                       x1, -0.14 * unit);
+        cairo_line_to(cr, x1, 0.54 * unit);
+        cairo_curve_to(cr, x1 + 0.2 * (x0 - x1), 0.86 * unit, x0 - 0.5 * (x0 - x1), 0.98 * unit, x0,
+                       0.84 * unit);
+        cairo_close_path(cr);
+    };
+    bodyPath();
+    FillGradient(cr, c.top, c.bottom, -0.8 * unit, 0.9 * unit);
+    cairo_save(cr);
+    bodyPath();
+    cairo_clip(cr);
+    cairo_rectangle(cr, x1, 0.35 * unit, x0 - x1, 0.7 * unit);
+    FillGradient(cr, c.belly.WithAlpha(0.0), c.belly, 0.3 * unit, 0.85 * unit);
+    const int stripes = std::max(1, static_cast<int>(L * 2.5));
+    for (int i = 0; i < stripes; ++i)
+    {
+        const double x = x1 + (x0 - x1 - 0.5 * unit) * (i + 0.6) / stripes;
+        cairo_move_to(cr, x + 0.12 * unit, -0.9 * unit);
+        cairo_curve_to(cr, x - 0.05 * unit, -0.3 * unit, x - 0.05 * unit, 0.1 * unit,
+                       x + 0.05 * unit, 0.45 * unit);
+        Stroke(cr, 0.16 * unit, c.pattern.WithAlpha(0.55));
+    }
+    cairo_move_to(cr, x1, -0.3 * unit);
+    cairo_curve_to(cr, x1 + 0.3 * (x0 - x1), -0.55 * unit, x0 - 0.4 * (x0 - x1), -0.6 * unit, x0,
+                   -0.5 * unit);
+    Stroke(cr, 0.12 * unit, Rgb{1, 1, 1, 0.3});
+    cairo_restore(cr);
+    bodyPath();
+    Stroke(cr, line);
+    // Head.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -unit);
+    DrawHead(cr, HeadWidth * unit, 2 * unit, face, c);
     cairo_restore(cr);
     // Fin, its anchor (bottom right) at the body's middle.
     cairo_save(cr);

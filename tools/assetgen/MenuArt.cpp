@@ -211,7 +211,8 @@ SpriteList FishFrames()
                             FishFrame(cr, w, h, f, 0.6721311, 0.3, 0, k == 3 ? 0.75 : 1.0);
                         }});
     }
-    list.push_back({"Front/fish", 183, 91, [](cairo_t* cr, double w, double h) {
+    // Drawn at twice its shown size, so that it stays sharp on screens wider than 1024.
+    list.push_back({"Front/fish", 366, 182, [](cairo_t* cr, double w, double h) {
                         FishFrame(cr, w, h, MakeFace(Eyes::Open, Mouth::Smile, 0.4), 0.6721311, 0,
                                   0, 1);
                     }});

@@ -171,10 +171,12 @@ void TipPicture(cairo_t* cr, double w, double h, const std::string& tip)
     const Face fly = MakeFace(Eyes::Happy, Mouth::Laugh, 0.5, 1);
     if (tip == "fling" || tip == "pullzoom")
     {
-        Fish(cr, 170, floor - 40, 44, MakeFace(Eyes::Squeeze, Mouth::Clench), 0,
-             tip == "fling" ? 2.2 : 3.0);
-        Arrow(cr, 150, floor - 60, 40, floor - 10);
-        Dashes(cr, 230, floor - 60, 350, 40, 480, floor - 140);
+        // The whole stretched fish, tail included, stands inside the picture.
+        const double body = tip == "fling" ? 2.2 : 3.0;
+        const double head = 40 + (body + 1.4) * 44;
+        Fish(cr, head, floor - 40, 44, MakeFace(Eyes::Squeeze, Mouth::Clench), 0, body);
+        Arrow(cr, head - 20, floor - 60, head - 130, floor - 10);
+        Dashes(cr, head + 90, floor - 60, head + 180, 40, w - 40, floor - 140);
         if (tip == "pullzoom")
         {
             cairo_rectangle(cr, 30, 30, w - 60, h - 120);
