@@ -22,8 +22,11 @@
 #include "Presentation/Gui/GridList.h"
 #include "Presentation/Gui/Label.h"
 #include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/Toy.h"
 #include "Simulation/Progress/LevelManager.h"
+#include "Simulation/Rules/ComboManager.h"
 #include "Simulation/Rules/GameStats.h"
+#include "Simulation/Rules/SlotMachine.h"
 #include "Simulation/Tutorial/TipInfo.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -32,6 +35,7 @@
 #include "support/gui/GuiScene.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -188,7 +192,9 @@ public:
     }
 
     // Every visible label under the root with its glyphs' box, measured in a drawn frame.
-    std::vector<Drawn> Texts()
+    // A label whose text draws no glyph fails unless `mayBeEmpty` (a text shrunk to nothing
+    // by an animation).
+    std::vector<Drawn> Texts(bool mayBeEmpty = false)
     {
         Frame(0.0f);
         std::vector<Label*> labels;
@@ -229,9 +235,15 @@ public:
                     }
                 }
             }
-            EXPECT_LT(d.left, d.right) << "\"" << d.text << "\" draws no glyph";
             labels[i]->SetColor(colours[i]);
-            drawn.push_back(d);
+            if (d.left < d.right)
+            {
+                drawn.push_back(d);
+            }
+            else
+            {
+                EXPECT_TRUE(mayBeEmpty) << "\"" << d.text << "\" draws no glyph";
+            }
         }
         return drawn;
     }
@@ -351,6 +363,71 @@ TEST_P(TextsFit, HeadsUpDisplayShowsTailsScoreAndTheLongestLevelName)
     texts = scene.Texts();
     scene.ExpectOnScreen(texts);
     TextScene::Find(texts, "999999");
+
+    // A turn that leaves two tails warns.
+    stats.SetTails(2);
+    stats.TurnCompleted(true, false);
+    scene.Frames(30);
+    texts = scene.Texts();
+    scene.ExpectOnScreen(texts);
+    TextScene::Find(texts, "two shots left!");
+}
+
+TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
+{
+    const std::string combos = AssetFiles::Read(AssetFiles::Authored("ComboDefinitions.xml"));
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(combos.data(), combos.size()), tinyxml2::XML_SUCCESS);
+    Orvane::ComboManager::Instance()->loadXml(&document);
+    TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
+    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(900, 1700);
+    Orvane::GameStats stats;
+    stats.Reset(3, nullptr, level.get());
+    (new Orvane::TurnScoreMenu(screen, &stats))->SetParent(scene.root);
+    static const char* const toyNames[] = {"ball",  "car",   "doll", "duck",
+                                           "horse", "sheep", "teddy"};
+    auto toyType = [](const std::string& name)
+    {
+        for (int t = 0; t < 7; ++t)
+        {
+            if (AuthoredText::Lower(name) == toyNames[t])
+            {
+                return static_cast<Orvane::ORVToyType>(t);
+            }
+        }
+        return Orvane::ToyBall;
+    };
+    for (const AuthoredText::ComboEntry& combo : AuthoredText::ReadCombos().combos)
+    {
+        if (combo.first.empty() || combo.second.empty() || combo.third.empty())
+        {
+            continue;
+        }
+        SCOPED_TRACE(combo.name);
+        std::vector<std::unique_ptr<Orvane::Toy>> toys;
+        for (const std::string& name : {combo.first, combo.second, combo.third})
+        {
+            toys.push_back(std::make_unique<Orvane::Toy>(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 1.0f),
+                                                         0.0f, false, toyType(name)));
+            stats.GetSlotMachine()->AddSlot(toys.back().get());
+        }
+        // Through the whole show: the name on its banner, then the value swelling as it rises.
+        bool nameShown = false;
+        bool valueShown = false;
+        for (int frame = 0; frame < 280; frame += 10)
+        {
+            scene.Frames(10);
+            for (const Drawn& d : scene.Texts(true))
+            {
+                scene.ExpectOnScreen({d});
+                nameShown = nameShown || d.text == AuthoredText::Lower(combo.name);
+                valueShown =
+                    valueShown || d.text == "25000" || d.text == "10000" || d.text == "5000";
+            }
+        }
+        EXPECT_TRUE(nameShown);
+        EXPECT_TRUE(valueShown);
+    }
 }
 
 TEST_P(TextsFit, PauseMenuShowsTheTitleAndTheTargetsOnTheirPanel)

@@ -422,7 +422,11 @@ void SlotMachineControl::FlashLoop(Gui::ControlEvent* e)
     if (a > 0.7f && a < 0.95f)
     {
         const float g = H1(Clamp01((a - 0.7f) / 0.25f));
-        comboLabel->SetPosition(engine::Point(0.0f, 550.0f * x * heightScale * g));
+        // The value rises 550 of 768 parts of the screen's height (scaled by the width as well
+        // it would leave the top of a screen wider than 4:3), and never past the screen's top.
+        const float room =
+            768.0f * heightScale - titleBackground->GetGlobalPosition().y - 90.0f * x;
+        comboLabel->SetPosition(engine::Point(0.0f, std::min(550.0f * heightScale, room) * g));
         comboLabel->SetFontSize(80.0f * x +
                                 (150.0f * x - 80.0f * x) *
                                     (std::sin(2.0f * Pi * g - Pi / 2.0f) * 0.5f + 0.5f));
