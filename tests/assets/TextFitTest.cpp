@@ -342,9 +342,9 @@ protected:
 
 TEST_P(TextsFit, HeadsUpDisplayShowsTailsScoreAndTheLongestLevelName)
 {
+    Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     std::unique_ptr<Orvane::Level> level = scene.LongestLevel(999999, 999999);
-    Orvane::GameStats stats;
     stats.Reset(99, nullptr, level.get());
     (new Orvane::DisplayMenu(screen, &stats))->SetParent(scene.root);
     auto* turns = new Orvane::TurnScoreMenu(screen, &stats);
@@ -379,9 +379,9 @@ TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(combos.data(), combos.size()), tinyxml2::XML_SUCCESS);
     Orvane::ComboManager::Instance()->loadXml(&document);
+    Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     std::unique_ptr<Orvane::Level> level = scene.LongestLevel(900, 1700);
-    Orvane::GameStats stats;
     stats.Reset(3, nullptr, level.get());
     (new Orvane::TurnScoreMenu(screen, &stats))->SetParent(scene.root);
     static const char* const toyNames[] = {"ball",  "car",   "doll", "duck",
@@ -432,10 +432,10 @@ TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
 
 TEST_P(TextsFit, PauseMenuShowsTheTitleAndTheTargetsOnTheirPanel)
 {
+    Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     const int target = LargestTarget();
     std::unique_ptr<Orvane::Level> level = scene.LongestLevel(target, target);
-    Orvane::GameStats stats;
     stats.Reset(3, nullptr, level.get());
     auto* menu = new Orvane::PauseMenu(screen);
     menu->SetParent(scene.root);
@@ -466,9 +466,9 @@ TEST_P(TextsFit, PauseMenuShowsTheTitleAndTheTargetsOnTheirPanel)
 
 TEST_P(TextsFit, GameOverTitlesFitAcrossTheScreen)
 {
+    Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     std::unique_ptr<Orvane::Level> level = scene.LongestLevel(900, 1700);
-    Orvane::GameStats stats;
     stats.Reset(0, nullptr, level.get());
     auto* menu = new Orvane::GameOverMenu(screen);
     menu->SetParent(scene.root);
@@ -484,10 +484,10 @@ TEST_P(TextsFit, GameOverTitlesFitAcrossTheScreen)
 
 TEST_P(TextsFit, LevelCompleteShowsScoreTailsAndTargetsOnTheRibbonBand)
 {
+    Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     const int target = LargestTarget();
     std::unique_ptr<Orvane::Level> level = scene.LongestLevel(target, target);
-    Orvane::GameStats stats;
     stats.Reset(99, nullptr, level.get());
     stats.SetScore(999999);
     auto* menu = new Orvane::LevelCompleteMenu(screen, &stats);
