@@ -1,5 +1,6 @@
 #include "DesktopProgram.h"
 
+#include "RequiredAssets.h"
 #include "SceneName.h"
 
 #include "FrontEnd/GameApplication.h"
@@ -38,9 +39,6 @@ void OnSignal(int)
 {
     signalled.store(true);
 }
-
-// Files the game cannot start without; their absence means the assets were never built.
-const char* const RequiredAssets[] = {"MenuTextureCoords.xml", "TextureCoords.xml"};
 
 // The rooms and the level lists they are filled from.
 const std::pair<LevelChapter::ChapterName, const char*> LevelLists[] = {
@@ -108,27 +106,17 @@ bool DesktopProgram::Start()
     }
     engine::Log::SetDebugEnabled(options.verbose);
 
-    for (const char* name : RequiredAssets)
-    {
-        if (engine::Files::ReadAsset(name).empty())
-        {
-            Fail(std::string("the game's assets are missing (no ") + name + " in " +
-                     engine::Files::FullPath(name) +
-                     "); build the project first or set ORVANE_ASSETS",
-                 StartFailed);
-            return false;
-        }
-    }
-    if (!options.scriptFile.empty())
-    {
-        std::string error;
-        if (!script.Load(options.scriptFile, error))
-        {
-            Fail(error, StartFailed);
-            return false;
-        }
-    }
     std::string error;
+    if (!RequiredAssets::Check(error))
+    {
+        Fail(error, StartFailed);
+        return false;
+    }
+    if (!options.scriptFile.empty() && !script.Load(options.scriptFile, error))
+    {
+        Fail(error, StartFailed);
+        return false;
+    }
     if (lock.Acquire(engine::UserDefaults::DefaultFolder(), error) != StoreLock::Result::Locked)
     {
         Fail(error, StartFailed);

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -90,6 +91,20 @@ AtlasDescription::Regions AtlasDescription::Parse(const unsigned char* data, std
     RegionReader reader(regions);
     document.Accept(&reader);
     return regions;
+}
+
+std::string AtlasDescription::Problem(const std::string& path, bool read, const Regions& regions)
+{
+    if (!read)
+    {
+        return "the texture coordinates " + path + " are missing or empty";
+    }
+    const bool usable =
+        std::any_of(regions.begin(), regions.end(),
+                    [](const auto& region) {
+                        return region.second.size.width > 0.0f && region.second.size.height > 0.0f;
+                    });
+    return usable ? std::string() : "the texture coordinates " + path + " hold no usable rectangle";
 }
 
 } // namespace Rendering

@@ -22,6 +22,10 @@ public:
     using Regions = std::map<std::string, engine::Rect>;
 
     static Regions Parse(const unsigned char* data, std::size_t size);
+    // The line naming the description file at `path` when it is unusable: nothing could be
+    // read from it (`read` false), or its `regions` hold no rectangle of positive size. Empty
+    // when it is usable.
+    static std::string Problem(const std::string& path, bool read, const Regions& regions);
 };
 
 } // namespace Rendering

@@ -50,6 +50,12 @@ Texture::Texture(GraphicsDevice* device, const char* image, const char* descript
         {
             engine::Log::Print(engine::Log::Debug, LogTag, " %s failed", path.c_str());
         }
+        // Every sprite of an unusable atlas would show nothing or a corner of its image.
+        const std::string problem = AtlasDescription::Problem(path, !data.empty(), regions);
+        if (!problem.empty())
+        {
+            engine::Log::Print(engine::Log::Error, LogTag, "%s", problem.c_str());
+        }
     }
 
     batch->SetBatchFlag(batchFlag);

@@ -5,6 +5,7 @@
 // switch is at (767, 714) of the 1024 x 768 window.
 #include "OrvaneProcess.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/UserDefaults.h"
 #include "support/FilePermissions.h"
 #include "support/TempFolder.h"
@@ -298,6 +299,54 @@ TEST_F(ProgramFaultsTest, AScreenshotThatCannotBeWrittenFailsTheScriptAtItsLine)
         {"--data-dir", store, "--frames", "3", "--screenshot", folder / "no-such-folder/last.png"},
         folder.path);
     ExpectOneLine(missing, 3, "cannot save the screenshot " + folder / "no-such-folder/last.png");
+}
+
+TEST_F(ProgramFaultsTest, AnUnusableRequiredAssetStopsTheProgramWithItsReadersLine)
+{
+    // The game's own assets behind a folder that holds one damaged file.
+    TempFolder overlay{"orvane-faults-assets"};
+    std::string roots = overlay.path;
+    for (const std::string& root : engine::Files::AssetRoots())
+    {
+        roots += ":" + root;
+    }
+    const auto half = [](const char* name)
+    {
+        const std::vector<unsigned char> bytes = engine::Files::ReadAsset(name);
+        return std::string(bytes.begin(), bytes.begin() + bytes.size() / 2);
+    };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"Font.xml", "\x01\x02\x03 garbage", " has no usable glyphs"},
+        {"LargeFont.xml", half("LargeFont.xml"), " has no usable glyphs"},
+        {"TextureCoords.xml", "<TextureAtlas/>", " hold no usable rectangle"},
+        {"MenuTextureCoords.xml", half("MenuTextureCoords.xml"), " hold no usable rectangle"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        overlay.Empty();
+        const std::string damaged = overlay.Write(c.name, c.bytes);
+        const auto run = OrvaneProcess::Run({"--data-dir", store, "--frames", "3"}, folder.path,
+                                            {"ORVANE_ASSETS=" + roots});
+        ExpectOneLine(run, 1, damaged + c.says);
+    }
+
+    // A level list that names no level is said in the reader's line; the game starts without
+    // the room's levels.
+    overlay.Empty();
+    const std::string list = overlay.Write("Levels_Playroom.txt", "\x7f"
+                                                                  "ELF\x02\x01 garbage");
+    const auto run = OrvaneProcess::Run({"--data-dir", store, "--frames", "3"}, folder.path,
+                                        {"ORVANE_ASSETS=" + roots});
+    EXPECT_TRUE(run.exited && run.status == 0) << run.err;
+    EXPECT_NE(run.err.find("the level list " + list + " names no level file that is there"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(ProgramFaultsTest, ASurfaceBeyondTheLargestSideIsRefusedAsABadSize)

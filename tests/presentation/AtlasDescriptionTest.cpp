@@ -88,4 +88,40 @@ TEST(AtlasDescriptionTest, BrokenOrEmptyInputGivesNoRectangles)
     EXPECT_TRUE(AtlasDescription::Parse(nullptr, 10).empty());
 }
 
+TEST(AtlasDescriptionTest, ADescriptionWithoutADrawableRectangleIsNamedAsUnusable)
+{
+    const std::string good =
+        R"(<Atlas><Image name="a" size="0,4"/><Image name="b" size="2,3"/></Atlas>)";
+    const struct
+    {
+        const char* what;
+        std::string text;
+        bool read;
+        const char* says; // null: usable
+    } cases[] = {
+        {"usable", good, true, nullptr},
+        {"cut in half", good.substr(0, good.size() / 2), true, "hold no usable rectangle"},
+        {"garbage", "\x89PNG\r\n\x1a\n\x01\x02", true, "hold no usable rectangle"},
+        {"no images", "<Atlas><Frame name=\"a\" size=\"2,2\"/></Atlas>", true,
+         "hold no usable rectangle"},
+        {"only empty rectangles", R"(<Atlas><Image name="a" size="0,4"/></Atlas>)", true,
+         "hold no usable rectangle"},
+        {"nothing read", "", false, "are missing or empty"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string problem =
+            AtlasDescription::Problem("/assets/Coords.xml", c.read, Parse(c.text));
+        if (c.says == nullptr)
+        {
+            EXPECT_EQ(problem, "");
+        }
+        else
+        {
+            EXPECT_EQ(problem, std::string("the texture coordinates /assets/Coords.xml ") + c.says);
+        }
+    }
+}
+
 } // namespace

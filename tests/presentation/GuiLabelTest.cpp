@@ -87,6 +87,8 @@ TEST(GuiFontTest, ReadsLineHeightAndGlyphsOfTheDescription)
         "ZEP LOG:  " + path + " succeded",
         "ZEP LOG: Starting loading gui font file: " + (assets / "Missing.xml"),
         "ZEP LOG:  " + (assets / "Missing.xml") + " failed",
+        "ZEP LOG: the font " + (assets / "Missing.xml") +
+            " has no usable glyphs (a line height and drawn glyphs)",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -106,6 +108,40 @@ TEST(GuiFontTest, PrefixedNamesAndFontsWithoutLineHeight)
     EXPECT_EQ(flat.GetGlyph('B'), nullptr);
     EXPECT_FLOAT_EQ(flat.GetTextWidth("A A", 20), 0.0f);
     EXPECT_FLOAT_EQ(flat.GetLineHeight(), 0.0f);
+}
+
+TEST(GuiFontTest, AFontThatDrawsNothingIsNamedAsUnusable)
+{
+    TestAssets assets;
+    const struct
+    {
+        const char* what;
+        std::string text;
+        bool usable;
+    } cases[] = {
+        {"glyphs and a line height",
+         R"(<font><common lineHeight="32"/><char id="65" width="10" height="20" xadvance="12"/></font>)",
+         true},
+        {"no line height", R"(<font><char id="65" width="10" height="20" xadvance="12"/></font>)",
+         false},
+        {"no glyph of any size",
+         R"(<font><common lineHeight="32"/><char id="32" xadvance="8"/></font>)", false},
+        {"cut in half", R"(<font><common lineHeight="32"/><char id="65" width="10" heig)", false},
+        {"garbage", "\x01\x02\x03 not a font", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        assets.Write("Font.xml", c.text);
+        LogRecorder log;
+        GuiFont font;
+        font.loadFromXML("Font.xml");
+        const std::string line = "the font " + (assets / "Font.xml") +
+                                 " has no usable glyphs (a line height and drawn glyphs)";
+        EXPECT_EQ(font.Problem(), c.usable ? "" : line);
+        EXPECT_EQ(log.Count(engine::Log::Error), c.usable ? 0 : 1);
+        EXPECT_EQ(log.Logged(line), !c.usable);
+    }
 }
 
 TEST(GuiFontTest, SplitReadsLikeALineReader)

@@ -114,9 +114,22 @@ TEST_F(AtlasTextureTest, RectanglesFromTheDescription)
     EXPECT_TRUE(log.Logged("Starting loading of texture xml file: " + (assets / "Coords.xml")));
     EXPECT_TRUE(log.Logged((assets / "Coords.xml") + " succeded"));
 
+    EXPECT_EQ(log.Count(engine::Log::Error), 0);
+
     Texture missing(device, "Atlas.png", "Missing.xml", 0, false, false);
     EXPECT_EQ(missing.GetTextureRectangle("Blue"), Rect(0, 0, 1, 1));
     EXPECT_TRUE(log.Logged((assets / "Missing.xml") + " failed"));
+    EXPECT_TRUE(log.Logged("the texture coordinates " + (assets / "Missing.xml") +
+                           " are missing or empty"));
+
+    // A damaged description is read but gives nothing to draw: said once, naming the file.
+    assets.Write("Damaged.xml", "<TextureAtlas>\n  <Image name=\"Red\" posi");
+    log.Clear();
+    Texture damaged(device, "Atlas.png", "Damaged.xml", 0, false, false);
+    EXPECT_EQ(damaged.GetTextureRectangle("Red"), Rect(0, 0, 1, 1));
+    EXPECT_EQ(log.Count(engine::Log::Error), 1);
+    EXPECT_TRUE(log.Logged("the texture coordinates " + (assets / "Damaged.xml") +
+                           " hold no usable rectangle"));
 }
 
 TEST_F(AtlasTextureTest, SpritesGoToTheChosenBatchWithTheTextureScale)

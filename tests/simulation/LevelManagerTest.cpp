@@ -184,6 +184,9 @@ TEST_F(LevelManagerTest, ReadingAListTellsEachLineAndFile)
                                                   "line exists : a.xml\r  \n",
                                                   "file exists : a.xml  \n",
                                                   "line exists : gone.xml\r  \n",
+                                                  "the level list " +
+                                                      engine::Files::FullPath("list.txt") +
+                                                      " names gone.xml, which is not there",
                                                   "line exists :   \n",
                                                   "line exists : b.xml  \n",
                                                   "file exists : b.xml  \n"};
@@ -197,6 +200,51 @@ TEST_F(LevelManagerTest, ReadingAListTellsEachLineAndFile)
         }
     }
     EXPECT_EQ(chapterLog, expectedLog);
+}
+
+TEST_F(LevelManagerTest, AListThatGivesNoLevelSaysSoInOneLineNamingIt)
+{
+    WriteAsset("levels/Room0.xml", "<Level/>");
+    WriteAsset("levels/Room1.xml", "<Level/>");
+    const std::string whole = "levels/Room0.xml\nlevels/Room1.xml\n";
+    const struct
+    {
+        const char* what;
+        std::string list; // null bytes and all; "-" leaves the list out
+        int levels;
+    } cases[] = {
+        {"whole", whole, 2},
+        {"cut inside its second name", whole.substr(0, 29), 1},
+        {"cut inside its first name", whole.substr(0, 9), 0},
+        {"garbage",
+         std::string("\x7f"
+                     "ELF\x02\x01\x00\x00\xff\xfe",
+                     10),
+         0},
+        {"missing", "-", 0},
+    };
+    const std::string line = "the level list " + engine::Files::FullPath("list.txt") +
+                             " names no level file that is there";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(assets / "list.txt");
+        if (c.list != "-")
+        {
+            WriteAsset("list.txt", c.list);
+        }
+        log.Clear();
+        ::testing::internal::CaptureStdout();
+        LevelChapter chapter("Kitchen", LevelChapter::Kitchen);
+        chapter.UpdateFromFolder("list.txt");
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(chapter.LevelCount(), c.levels);
+        EXPECT_EQ(LevelChapter::CheckList("list.txt"), c.levels > 0 ? "" : line);
+        EXPECT_EQ(log.Logged(line), c.levels == 0);
+        EXPECT_EQ(log.Count(engine::Log::Error), c.levels == 0 ? 1 : 0);
+        // A half list names the level it lost.
+        EXPECT_EQ(log.Logged("names levels/Room1, which is not there"), c.levels == 1);
+    }
 }
 
 TEST_F(LevelManagerTest, AMissingListGivesNoLevels)

@@ -30,7 +30,9 @@ int ReadInt(const char* text)
 
 void GuiFont::loadFromXML(const char* file)
 {
-    const std::string path = engine::Files::FullPath(file != nullptr ? file : "");
+    const std::string name = file != nullptr ? file : "";
+    const std::string path = engine::Files::FullPath(name);
+    problem.clear();
     if (!path.empty())
     {
         engine::Log::Print(engine::Log::Debug, LogTag, "Starting loading gui font file: %s",
@@ -51,6 +53,17 @@ void GuiFont::loadFromXML(const char* file)
     }
     space = 0.25f;
     CalcLineHeight();
+    const bool drawn =
+        std::any_of(glyphs.begin(), glyphs.end(),
+                    [](const auto& glyph)
+                    { return glyph != nullptr && glyph->width > 0 && glyph->height > 0; });
+    if (lineHeight <= 0 || !drawn)
+    {
+        // Its texts would be invisible.
+        problem = "the font " + (path.empty() ? name : path) +
+                  " has no usable glyphs (a line height and drawn glyphs)";
+        engine::Log::Print(engine::Log::Error, LogTag, "%s", problem.c_str());
+    }
 }
 
 void GuiFont::loadXml(const tinyxml2::XMLNode* node)

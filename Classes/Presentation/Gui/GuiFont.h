@@ -39,8 +39,11 @@ public:
     GuiFont& operator=(const GuiFont&) = delete;
 
     // Reads the asset; a missing or empty file leaves the font empty (logged). The space is
-    // 0.25 of the size afterwards in every case.
+    // 0.25 of the size afterwards in every case. A font left without a line height or without
+    // a glyph to draw is logged as an error naming the file, and Problem says so.
     void loadFromXML(const char* file);
+    // Empty, or the line saying what made the last loadFromXML give an unusable font.
+    const std::string& Problem() const { return problem; }
     // Walks `node` and every node below it in document order: "common…" elements give the line
     // height, "char" elements glyphs (ids outside 0..255 are dropped, a repeated id replaces).
     void loadXml(const tinyxml2::XMLNode* node);
@@ -65,6 +68,7 @@ private:
     int lineHeight = 0;
     float space = 0.0f;
     float normalizedLineHeight = 0.0f;
+    std::string problem;
 };
 
 } // namespace Gui

@@ -28,6 +28,28 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return pieces;
 }
 
+// The text of a level list, read whole.
+std::string ListText(const std::string& listFile)
+{
+    const std::vector<unsigned char> bytes =
+        engine::Files::ReadAsset(listFile, engine::Files::DataFileLimit);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Only the size is needed to know a level is there: an empty file, or one too large for the
+// level reader, gives no level.
+bool IsLevelFile(const std::string& levelFile)
+{
+    const long long size = engine::Files::Size(engine::Files::FullPath(levelFile));
+    return size > 0 && static_cast<unsigned long long>(size) <= engine::Files::DataFileLimit;
+}
+
+std::string NoLevelsLine(const std::string& listFile)
+{
+    return "the level list " + engine::Files::FullPath(listFile) +
+           " names no level file that is there";
+}
+
 } // namespace
 
 LevelChapter::LevelChapter(const std::string& name, ChapterName chapter) : name(chapter)
@@ -50,23 +72,21 @@ void LevelChapter::UpdateFromFolder(const std::string& listFile)
     engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "%s \n Loading level file: %s \n",
                        atlasPath.c_str(), listFile.c_str());
 
-    const std::vector<unsigned char> bytes =
-        engine::Files::ReadAsset(listFile, engine::Files::DataFileLimit);
-    const std::string text(bytes.begin(), bytes.end());
-    for (const std::string& line : Split(text, '\n'))
+    for (const std::string& line : Split(ListText(listFile), '\n'))
     {
         engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "line exists : %s  \n", line.c_str());
         for (const std::string& piece : Split(line, '\r'))
         {
             if (!piece.empty())
             {
-                AddLevelFile(piece, line);
+                AddLevelFile(piece, line, listFile);
             }
         }
     }
 
     if (levels.empty())
     {
+        engine::Log::Print(engine::Log::Error, "ZEP LOG: ", "%s", NoLevelsLine(listFile).c_str());
         return;
     }
     ChainLevels();
@@ -82,14 +102,30 @@ void LevelChapter::UpdateFromFolder(const std::string& listFile)
     }
 }
 
-void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line)
+std::string LevelChapter::CheckList(const std::string& listFile)
 {
-    // Only the size is needed to know the level is there: an empty file, or one too large for
-    // the level reader, gives no level.
-    const long long size = engine::Files::Size(engine::Files::FullPath(levelFile));
-    if (size <= 0 || static_cast<unsigned long long>(size) > engine::Files::DataFileLimit)
+    for (const std::string& line : Split(ListText(listFile), '\n'))
+    {
+        for (const std::string& piece : Split(line, '\r'))
+        {
+            if (!piece.empty() && IsLevelFile(piece))
+            {
+                return {};
+            }
+        }
+    }
+    return NoLevelsLine(listFile);
+}
+
+void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line,
+                                const std::string& listFile)
+{
+    if (!IsLevelFile(levelFile))
     {
         std::printf(" file not found !! : %s  \n", line.c_str());
+        engine::Log::Print(engine::Log::Warn,
+                           "ZEP LOG: ", "the level list %s names %s, which is not there",
+                           engine::Files::FullPath(listFile).c_str(), levelFile.c_str());
         return;
     }
     std::printf(" file exists : %s  \n", levelFile.c_str());

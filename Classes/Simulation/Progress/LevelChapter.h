@@ -46,10 +46,14 @@ public:
     Events::Event<LevelChapter> ThreeStarLevelsChanged;
 
     // Reads the level list: one level file name per line (LF, CR LF and CR line ends), empty
-    // lines skipped. A listed file that is missing or empty is left out. Each record loads its
-    // stored values; the first one is unlocked. Then the levels are chained, the sums counted
-    // and the three-star levels recounted.
+    // lines skipped. A listed file that is missing or empty is left out (logged with the
+    // list's name). Each record loads its stored values; the first one is unlocked. Then the
+    // levels are chained, the sums counted and the three-star levels recounted. A list that
+    // gives no level is logged as an error naming it.
     void UpdateFromFolder(const std::string& listFile);
+    // Empty when the level list names at least one level file that is there, else the line
+    // UpdateFromFolder logs for it.
+    static std::string CheckList(const std::string& listFile);
 
     // Null for an index outside the list.
     [[nodiscard]] LevelInfo* GetLevel(int index) const;
@@ -88,7 +92,8 @@ public:
 
 private:
     // Adds the record of one listed level file when the file exists.
-    void AddLevelFile(const std::string& levelFile, const std::string& line);
+    void AddLevelFile(const std::string& levelFile, const std::string& line,
+                      const std::string& listFile);
 
     std::vector<std::unique_ptr<LevelInfo>> levels;
     ChapterName name = PlayRoom;
