@@ -158,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(Totals, ChapterMenuStarsTest,
                                            StarsCase{30, false, true}, StarsCase{54, false, true},
                                            StarsCase{55, false, false}));
 
+TEST_F(ChapterMenuTest, AnUnlockedChapterWithoutStarsShowsItsCountAndStar)
+{
+    // LivingRoom opens at 30 stars, all of them earned in PlayRoom.
+    LaunchWith(30);
+    Show();
+    GoTo(1);
+    ChapterItem* tile = Tile(LevelChapter::LivingRoom);
+    ASSERT_FALSE(tile->GetLocked());
+    EXPECT_EQ(tile->GetStarsLabel()->GetText(), "0/15");
+    EXPECT_TRUE(tile->GetStarsLabel()->GetVisible());
+    EXPECT_TRUE(tile->GetStarsIcon()->GetVisible());
+    // And they are drawn: the star's picture fills its box in the last frame.
+    const Orvane::Gui::Control* icon = tile->GetStarsIcon();
+    const Point centre = FrontEndScene::CentreOf(icon);
+    const Size size = icon->GetSize();
+    EXPECT_EQ(
+        FrontEndScene::QuadsSpanning(Point(centre.x - size.width / 2, centre.y - size.height / 2),
+                                     Point(centre.x + size.width / 2, centre.y + size.height / 2)),
+        1);
+}
+
 TEST_F(ChapterMenuTest, AStarEarnedAtTheThresholdUnlocksTheChapterAtTheNextRefresh)
 {
     LaunchWith(29);
