@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -297,6 +300,46 @@ TEST_F(LevelTest, BlockAttributesByPrefixAndValueForm)
         EXPECT_EQ(block->BodyDefinition().type == b2_staticBody, c.isStatic);
         EXPECT_EQ(block->GetType(), c.type);
         EXPECT_EQ(block->GetShape(), c.shape);
+    }
+}
+
+// Plain decimals, the form level files hold, read exactly as strtof reads them: to the nearest
+// float, also where that is a close call, and with the sign of a negative zero.
+TEST_F(LevelTest, PlainDecimalsReadAsStrtofReadsThem)
+{
+    std::vector<std::string> numbers = {
+        "0",        "-0",       "7",          "1250",      "-12.5",   ".5",       "5.",
+        "-.25",     "0.1",      "0.3",        "1234567",   "9999999", "999999.9", "0.0000001",
+        "16777215", "12345678", "0.33333333", "3.1415927", "007.50",  "-0.0"};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 200; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        const std::uint32_t digits = (state >> 8) % 10000000u;
+        const int decimals = static_cast<int>(state % 8u);
+        std::string text = std::to_string(digits);
+        if (decimals > 0)
+        {
+            text.insert(0, std::string(static_cast<std::size_t>(decimals), '0'));
+            text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+        }
+        numbers.push_back((state & 0x80000000u) != 0 ? "-" + text : text);
+    }
+    std::string text = "<Level>";
+    for (const std::string& number : numbers)
+    {
+        text +=
+            "<Block position=\"0,0\" size=\"15,15\" static=\"true\" rotation=\"" + number + "\"/>";
+    }
+    const std::unique_ptr<Level> level = Load(text + "</Level>");
+    const std::vector<Block*> blocks = level->GetBlocks();
+    ASSERT_EQ(blocks.size(), numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+    {
+        const float expected = std::strtof(numbers[i].c_str(), nullptr);
+        const float read = blocks[i]->GetRotation();
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << numbers[i] << ": " << read << " against " << expected;
     }
 }
 

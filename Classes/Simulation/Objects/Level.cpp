@@ -14,6 +14,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,16 +140,66 @@ template <size_t N> Keyword Match(const KeywordEntry (&entries)[N], const char* 
     return KeyNone;
 }
 
-// Reads a float as "%f" does; the field keeps its value when the text holds no number or one
-// that is not finite (which no body could be placed or sized by). Plain decimal numbers, which
-// are what level files hold, take the quick locale-free reader; both round to nearest, so they
-// agree. Everything else (leading blanks, a plus sign, hexadecimal, out of range) is left
-// to strtof.
-void ReadFloat(const char* text, float* field)
+// A plain decimal of up to seven digits with at most one point ("1250", "-12.5", ".5"), as level
+// files hold them, read without a library call: its digits are at most 2^24 and its power of
+// ten at most 10^7, both exact floats, so their one division rounds to nearest as from_chars
+// does. False for anything else (more digits, an exponent, a hexadecimal prefix, no digit).
+bool ReadPlainDecimal(std::string_view text, float* value)
+{
+    static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    at += negative ? 1 : 0;
+    std::uint32_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (c >= '0' && c <= '9')
+        {
+            if (++count > 7)
+            {
+                return false;
+            }
+            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+            decimals += point ? 1 : 0;
+        }
+        else if (c == '.' && !point)
+        {
+            point = true;
+        }
+        else
+        {
+            break;
+        }
+    }
+    if (count == 0 || (at < text.size() && (text[at] == 'e' || text[at] == 'E' || text[at] == 'x' ||
+                                            text[at] == 'X' || text[at] == '.')))
+    {
+        return false;
+    }
+    const float magnitude = static_cast<float>(digits) / powersOfTen[decimals];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Reads a float as "%f" does from text that runs to the end of its attribute; the field keeps
+// its value when the text holds no number or one that is not finite (which no body could be
+// placed or sized by). Plain decimal numbers, which are what level files hold, take the quick
+// locale-free readers; all round to nearest, so they agree. Everything else (leading blanks, a
+// plus sign, hexadecimal, out of range) is left to strtof.
+void ReadFloat(std::string_view text, float* field)
 {
     float value = 0.0f;
-    const char* last = text + std::strlen(text);
-    const std::from_chars_result quick = std::from_chars(text, last, value);
+    if (ReadPlainDecimal(text, &value))
+    {
+        *field = value;
+        return;
+    }
+    const std::from_chars_result quick =
+        std::from_chars(text.data(), text.data() + text.size(), value);
     if (quick.ec == std::errc() && *quick.ptr != 'x' && *quick.ptr != 'X')
     {
         if (std::isfinite(value))
@@ -158,8 +209,8 @@ void ReadFloat(const char* text, float* field)
         return;
     }
     char* end = nullptr;
-    value = std::strtof(text, &end);
-    if (end != text && std::isfinite(value))
+    value = std::strtof(text.data(), &end);
+    if (end != text.data() && std::isfinite(value))
     {
         *field = value;
     }
@@ -181,13 +232,14 @@ void ReadInt(const char* text, int* field)
 // "x,y": the pieces between commas; the first is x, the second y, a missing or unreadable
 // piece gives 0 and further pieces are ignored. No number runs over a comma, so each piece is
 // read in place.
-b2Vec2 ReadPair(const char* text)
+b2Vec2 ReadPair(std::string_view text)
 {
     b2Vec2 pair(0.0f, 0.0f);
     ReadFloat(text, &pair.x);
-    if (const char* comma = std::strchr(text, ','))
+    const std::size_t comma = text.find(',');
+    if (comma != std::string_view::npos)
     {
-        ReadFloat(comma + 1, &pair.y);
+        ReadFloat(text.substr(comma + 1), &pair.y);
     }
     return pair;
 }
@@ -207,9 +259,9 @@ void Echo(std::pmr::string* echo, std::string_view name, std::string_view value)
     std::copy(end.begin(), end.end(), out);
 }
 
-bool ReadStatic(const char* text)
+bool ReadStatic(std::string_view text)
 {
-    return std::strncmp(text, "true", 4) == 0;
+    return text.substr(0, 4) == "true";
 }
 
 // What an object element says, lengths in designer pixels until Scale.
@@ -240,7 +292,7 @@ ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry 
          attribute = attribute->Next())
     {
         const char* key = attribute->Name();
-        const char* text = attribute->Value();
+        const std::string_view text = attribute->Value();
         if (echo != nullptr)
         {
             Echo(echo, key, text);
