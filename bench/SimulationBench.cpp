@@ -215,7 +215,7 @@ public:
 
     // Builds the level from its file as a late level of the first chapter and puts its objects
     // into a new world; the fish goes to the start, awake.
-    void Load(const std::string& fileName)
+    [[gnu::noinline]] void Load(const std::string& fileName)
     {
         play.Load(fileName, LateLevel, Orvane::LevelChapter::PlayRoom, nullptr, false);
         play.ReleaseFish();
@@ -500,51 +500,34 @@ std::vector<b2Body*> Build(const WorldBlueprint& blueprint, b2World* world)
     return bodies;
 }
 
-// "x,y" as two numbers, the quickest way the standard library reads them.
-b2Vec2 BarePair(const char* text)
-{
-    b2Vec2 pair(0.0f, 0.0f);
-    if (text == nullptr)
-    {
-        return pair;
-    }
-    const char* const last = text + std::strlen(text);
-    const std::from_chars_result x = std::from_chars(text, last, pair.x);
-    if (x.ptr != last)
-    {
-        std::from_chars(x.ptr + 1, last, pair.y);
-    }
-    return pair;
-}
-
-// The floor of a level load: the level's text parsed by TinyXML-2 with every object's place and
-// size read, then the very bodies, fixtures and joints the game's load makes, made directly
-// with Box2D; the floor of an unload: those bodies destroyed one by one.
+// The floor of a level load: what a minimal loader of the same file must do, the file read and
+// parsed by TinyXML-2 and the very bodies, fixtures and joints the game's load makes made
+// directly with Box2D; the floor of an unload: those bodies destroyed one by one.
 
 const char* LevelFile(int towers)
 {
     return towers == 1 ? HeavyLevel : TowersLevel;
 }
 
-// The floor's load: the text parsed, every object's place and size read (their count goes to
-// places), the document let go, and the blueprint's bodies made. Kept out of line, as is the
-// unload, so a profiler sees the two apart.
-[[gnu::noinline]] std::vector<b2Body*> LoadBare(const std::string& text,
+// The floor's load: the file read and parsed (its elements counted into elements), the
+// document let go, and the blueprint's bodies made. Kept out of line, as is the unload, so a
+// profiler sees the two apart.
+[[gnu::noinline]] std::vector<b2Body*> LoadBare(const std::string& path,
                                                 const WorldBlueprint& blueprint, b2World* world,
-                                                std::size_t* places)
+                                                std::size_t* elements)
 {
-    std::vector<b2Vec2> read;
     {
+        const std::vector<unsigned char> bytes =
+            engine::Files::Read(path, engine::Files::DataFileLimit);
         tinyxml2::XMLDocument document;
-        document.Parse(text.data(), text.size());
+        document.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        *elements = 0;
         for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement();
              element != nullptr; element = element->NextSiblingElement())
         {
-            read.push_back(BarePair(element->Attribute("position")));
-            read.push_back(BarePair(element->Attribute("size")));
+            ++*elements;
         }
     }
-    *places = read.size() / 2;
     return Build(blueprint, world);
 }
 
@@ -594,10 +577,10 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     const WorldBlueprint blueprint = CaptureBlueprint(scene.World(), {scene.FishBody()});
     scene.Frame(FrameTime);
     scene.Unload();
-    const std::string text = HeavyLevelText(towers);
+    const std::string path = engine::Files::FullPath(LevelFile(towers));
     b2World world(b2Vec2(0.0f, -10.0f));
     int objects = 0;
-    std::size_t places = 0;
+    std::size_t elements = 0;
     double load = 0.0;
     double unload = 0.0;
     double floorLoad = 0.0;
@@ -618,7 +601,7 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
 
         flusher.Flush();
         begin = ThreadSeconds();
-        const std::vector<b2Body*> bodies = LoadBare(text, blueprint, &world, &places);
+        const std::vector<b2Body*> bodies = LoadBare(path, blueprint, &world, &elements);
         floorLoad += ThreadSeconds() - begin;
         world.Step(FrameTime, 10, 8);
         flusher.Flush();
@@ -630,7 +613,7 @@ void BM_LevelLoadAndUnload(benchmark::State& state)
     // ceiling.
     const int expected = 1 + 3 + towers * (TowerColumns * TowerRows + Toys) + 2 + 1 + 1 + 1;
     // The floor reads every element but the fish and the ceiling.
-    if (objects != expected || places + 2 != static_cast<std::size_t>(expected) ||
+    if (objects != expected || elements + 2 != static_cast<std::size_t>(expected) ||
         log.Count(engine::Log::Warn) != 0)
     {
         state.SkipWithError("the heavy level did not load whole and cleanly");
