@@ -228,7 +228,7 @@ public:
 
     // One frame of the simulation as the game screen runs it in play, and the objects in view
     // (the camera zoomed out over the whole room: everything).
-    void Frame(float dt)
+    [[gnu::noinline]] void Frame(float dt)
     {
         inFrame = true;
         play.Step(dt, true);
@@ -239,7 +239,7 @@ public:
     // One frame of the same world stepped bare: the game's own physics system takes its steps
     // (1.4 times the frame time) while the world has no contact listener and nothing of the
     // game runs around it.
-    void BareFrame(float dt)
+    [[gnu::noinline]] void BareFrame(float dt)
     {
         play.GetSimulation()->GetPhysics()->update(
             static_cast<float>(static_cast<double>(dt) * Orvane::LevelInPlay::WorldSpeed));
