@@ -689,6 +689,13 @@ std::unordered_map<const b2Body*, std::size_t> PlacesAtThrow(LevelScene& scene)
     return places;
 }
 
+// A measured frame of the shot, apart from the frames that settle and aim the fish, so that a
+// profiler can set its count beside the floor's frames.
+[[gnu::noinline]] void ShotFrame(LevelScene& scene)
+{
+    scene.Frame(FrameTime);
+}
+
 // A frame of the shot in the game, with its worst frame. After every whole shot its floor is
 // played untimed (BareShot), so game and floor meet the same machine; "frame_per_floor" is the
 // game's frames over the floor's, in CPU time, over the whole shots.
@@ -720,7 +727,7 @@ void BM_HeavyLevelFrame(benchmark::State& state)
     {
         const auto begin = std::chrono::steady_clock::now();
         const auto cpuBegin = ThreadSeconds();
-        scene.Frame(FrameTime);
+        ShotFrame(scene);
         shotSeconds += ThreadSeconds() - cpuBegin;
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - begin;
