@@ -49,6 +49,57 @@ const std::pair<LevelChapter::ChapterName, const char*> LevelLists[] = {
 // The longest frame time the game is given at once (after a stall, a dragged window).
 constexpr double LongestFrame = 0.1;
 
+// The frame rate held where nothing else sets one: offscreen, or a display without vsync.
+constexpr int PlainRate = 60;
+
+// SDL's video drivers that show nothing on a screen; only --offscreen may have one.
+bool ShowsNothing(const std::string& driver)
+{
+    return SDL_strcasecmp(driver.c_str(), "offscreen") == 0 ||
+           SDL_strcasecmp(driver.c_str(), "dummy") == 0 ||
+           SDL_strcasecmp(driver.c_str(), "evdev") == 0;
+}
+
+// The drivers a window may come from, in SDL's list form: those SDL_VIDEODRIVER names, else
+// every driver SDL has, less the ones that show nothing. Empty when none is left.
+std::string DisplayDrivers()
+{
+    std::vector<std::string> names;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool named = chosen != nullptr && *chosen != '\0';
+    if (named)
+    {
+        const std::string text = chosen;
+        std::size_t start = 0;
+        while (start <= text.size())
+        {
+            const std::size_t comma = std::min(text.find(',', start), text.size());
+            names.push_back(text.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    else
+    {
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        {
+            names.emplace_back(SDL_GetVideoDriver(i));
+        }
+    }
+    // Wayland finds its display in XDG_RUNTIME_DIR; without it the driver cannot connect (and
+    // says so on its own).
+    const bool noRuntimeDir = std::getenv("XDG_RUNTIME_DIR") == nullptr;
+    std::string drivers;
+    for (const std::string& name : names)
+    {
+        if (!name.empty() && !ShowsNothing(name) &&
+            !(!named && noRuntimeDir && SDL_strcasecmp(name.c_str(), "wayland") == 0))
+        {
+            drivers += (drivers.empty() ? "" : ",") + name;
+        }
+    }
+    return drivers;
+}
+
 } // namespace
 
 DesktopProgram::DesktopProgram(Options options)
@@ -92,10 +143,17 @@ int DesktopProgram::Run()
 
 bool DesktopProgram::Start()
 {
-    if (options.offscreen)
+    // Without --offscreen the game is for someone to see: no display is an error, never a
+    // game running where nobody sees it.
+    const std::string drivers = options.offscreen ? "offscreen" : DisplayDrivers();
+    if (drivers.empty())
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Fail("cannot open a window (SDL_VIDEODRIVER names no driver of a display); is there a "
+             "display? --offscreen needs none",
+             StartFailed);
+        return false;
     }
+    setenv("SDL_VIDEODRIVER", drivers.c_str(), 1);
     if (options.mute)
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -159,8 +217,25 @@ bool DesktopProgram::Start()
             SDL_SetWindowFullscreen(window->Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
     }
-    // Interactive frames follow the display; a scripted run goes as fast as it can.
-    SDL_GL_SetSwapInterval(options.scriptFile.empty() && !options.offscreen ? 1 : 0);
+    // Frames on a display follow it; where vsync is missing (or the swap does not wait for it)
+    // the pacer holds them to the display's rate, at most 60 a second without vsync. Offscreen
+    // there is no display to wait for: 60 a second, but a script steps as fast as it can.
+    int displayRate = PlainRate;
+    SDL_DisplayMode mode;
+    if (!options.offscreen &&
+        SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window->Handle()), 0),
+                                  &mode) == 0 &&
+        mode.refresh_rate > 0)
+    {
+        displayRate = mode.refresh_rate;
+    }
+    const bool vsync = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync)
+    {
+        SDL_GL_SetSwapInterval(0);
+    }
+    pacer = std::make_unique<FramePacer>(vsync ? displayRate : std::min(displayRate, PlainRate));
+    unpaced = options.offscreen && !options.scriptFile.empty();
 
     engine::Director& director = engine::Director::Shared();
     auto owned = std::make_unique<engine::GlBackend>(*window);
@@ -219,12 +294,6 @@ bool DesktopProgram::ShouldQuit() const
 
 void DesktopProgram::Interactive()
 {
-    int refresh = 60;
-    SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-    {
-        refresh = mode.refresh_rate;
-    }
     const double performanceRate = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!ShouldQuit())
@@ -251,14 +320,6 @@ void DesktopProgram::Interactive()
             dt = LongestFrame;
         }
         Frame(static_cast<float>(dt));
-        // Without vertical sync the swap returns at once: keep to the display's rate.
-        const double spent =
-            static_cast<double>(SDL_GetPerformanceCounter() - now) / performanceRate;
-        const double budget = 1.0 / refresh;
-        if (SDL_GL_GetSwapInterval() == 0 && spent < budget)
-        {
-            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-        }
     }
 }
 
@@ -459,6 +520,11 @@ void DesktopProgram::Frame(float dt)
         std::fflush(stdout);
     }
     TraceScene();
+    // After the frame's figures, which count the work and not the wait.
+    if (!unpaced)
+    {
+        pacer->Wait();
+    }
 }
 
 void DesktopProgram::TraceFigures() const

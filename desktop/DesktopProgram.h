@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopHost.h"
+#include "FramePacer.h"
 #include "InputScript.h"
 #include "Options.h"
 #include "ScriptedPull.h"
@@ -80,6 +81,9 @@ private:
     std::unique_ptr<engine::Window> window;
     engine::GlBackend* backend = nullptr; // owned by the director
     std::unique_ptr<engine::SdlEventTranslator> translator;
+    std::unique_ptr<FramePacer> pacer;
+    // An offscreen script steps as fast as it can; every other run is paced.
+    bool unpaced = false;
     // Screenshot commands of this frame (line 0 for --screenshot).
     std::vector<InputScript::Command> pendingScreenshots;
     std::set<int> scriptFingers;

@@ -4,6 +4,7 @@
 // chapter page's room picture at (512, 340), the level page's first tile at (307, 255) and its
 // grid of 5 x 3 tiles within (256..768, 192..576).
 #include "OrvaneProcess.h"
+#include "VirtualDisplay.h"
 
 #include "engine/PixelImage.h"
 #include "engine/base/Files.h"
@@ -11,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -41,6 +46,30 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
         start = end + 1;
     }
     return lines;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The frames a traced run drew in a scene's class, or -1.
+int FramesIn(const std::string& out, const std::string& scene)
+{
+    const std::string line = "frames in " + scene + ": ";
+    const std::size_t at = out.find(line);
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + line.size());
+}
+
+// The environment of a run in a window on the display. SDL unloads the X libraries it loaded
+// itself before the leak check runs, so the sanitizer build cannot tell their leaks from ours:
+// these runs leave the leak check to the offscreen runs of the same program.
+std::vector<std::string> OnTheDisplay(const VirtualDisplay& display)
+{
+    return {"DISPLAY=" + display.name, "SDL_VIDEODRIVER", "WAYLAND_DISPLAY",
+            "LSAN_OPTIONS=detect_leaks=0"};
 }
 
 class DesktopUserTest : public ::testing::Test
@@ -170,6 +199,89 @@ TEST_F(DesktopUserTest, AGameWithoutLevelsSaysSoInOneLineAndShowsAnEmptyLevelPag
         }
     }
     EXPECT_GT(differentInGrid, 15 * 40 * 40);
+}
+
+TEST_F(DesktopUserTest, WithoutADisplayTheProgramEndsAtOnceInsteadOfPlayingUnseen)
+{
+    // No X or Wayland display, and SDL's drivers that show nothing, chosen or not.
+    const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY"};
+    for (const std::string driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=offscreen",
+                                     "SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=x11,dummy"})
+    {
+        SCOPED_TRACE(driver);
+        std::vector<std::string> environment = noDisplay;
+        environment.push_back(driver);
+        const auto start = Clock::now();
+        OrvaneProcess process({"--data-dir", folder / "store"}, folder.path, environment, false);
+        const auto run = process.Wait(60);
+        EXPECT_LT(SecondsSince(start), 20.0);
+        EXPECT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.status, 1) << run.err;
+        const std::vector<std::string> lines = LinesWith(run.err, "orvane: ");
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].rfind("orvane: cannot open a window (", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("; is there a display?"), std::string::npos) << lines[0];
+        EXPECT_EQ(FramesIn(run.out, "MainMenu"), -1) << run.out;
+    }
+}
+
+TEST_F(DesktopUserTest, FramesAreHeldToTheDisplaysRateAndOnlyAnOffscreenScriptRunsFree)
+{
+    // A display whose swap does not wait for a vertical blank, as some drivers and remote
+    // displays do; its rate counts as 60 a second. Small frames, quick to draw.
+    VirtualDisplay display(1024, 768);
+    ASSERT_FALSE(display.name.empty()) << display.error;
+    const std::vector<std::string> onTheDisplay = OnTheDisplay(display);
+    const std::vector<std::string> small = {"--trace", "--size", "320x240"};
+    const struct
+    {
+        std::vector<std::string> arguments;
+        bool window;
+        int frames;
+        double least; // seconds from the first frame to the end
+        double most;
+    } cases[] = {
+        // Offscreen without a script: 90 frames at 60 a second.
+        {{"--frames", "90"}, false, 90, 89.0 / 60.0 - 0.1, 60.0},
+        // Offscreen with a script: ten seconds of frames as fast as they can be drawn.
+        {{"--script", Script("at 10 quit\n")}, false, 601, 0.0, 9.0},
+        // A script in a window keeps to the display.
+        {{"--script", Script("at 2 quit\n")}, true, 121, 2.0 - 0.1, 60.0},
+    };
+    int stores = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.back());
+        std::vector<std::string> arguments = {"--data-dir",
+                                              folder / ("paced" + std::to_string(++stores))};
+        arguments.insert(arguments.end(), small.begin(), small.end());
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        OrvaneProcess process(arguments, folder.path,
+                              c.window ? onTheDisplay : std::vector<std::string>{}, !c.window);
+        ASSERT_TRUE(process.WaitForOutput("first frame drawn"));
+        const auto first = Clock::now();
+        const auto run = process.Wait();
+        const double seconds = SecondsSince(first);
+        ExpectCleanExit(run);
+        EXPECT_EQ(FramesIn(run.out, "MainMenu"), c.frames) << run.out;
+        EXPECT_GT(seconds, c.least);
+        EXPECT_LT(seconds, c.most);
+    }
+
+    // Played in the window for two seconds: no more than the display's frames.
+    std::vector<std::string> arguments = {"--data-dir", folder / "window"};
+    arguments.insert(arguments.end(), small.begin(), small.end());
+    OrvaneProcess process(arguments, folder.path, onTheDisplay, false);
+    ASSERT_TRUE(process.WaitForOutput("first frame drawn"));
+    const auto first = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    process.Signal(SIGTERM);
+    const double seconds = SecondsSince(first);
+    const auto run = process.Wait();
+    ExpectCleanExit(run);
+    const int frames = FramesIn(run.out, "MainMenu");
+    EXPECT_LE(frames, 60.0 * seconds + 3) << run.out;
+    EXPECT_GE(frames, 10) << run.out;
 }
 
 } // namespace

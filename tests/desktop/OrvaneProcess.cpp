@@ -56,16 +56,24 @@ OrvaneProcess::OrvaneProcess(const std::vector<std::string>& arguments, const st
     }
     argv.push_back(nullptr);
 
-    // The given entries take the place of this process's entries of the same names.
-    std::vector<std::string> variables = environment;
+    // The given entries take the place of this process's entries of the same names; a bare
+    // name takes it away.
+    std::vector<std::string> variables;
+    for (const std::string& given : environment)
+    {
+        if (given.find('=') != std::string::npos)
+        {
+            variables.push_back(given);
+        }
+    }
     for (char** entry = environ; *entry != nullptr; ++entry)
     {
         const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('=') + 1);
+        const std::string name = variable.substr(0, variable.find('='));
         bool replaced = false;
         for (const std::string& given : environment)
         {
-            replaced = replaced || given.rfind(name, 0) == 0;
+            replaced = replaced || given == name || given.rfind(name + "=", 0) == 0;
         }
         if (!replaced)
         {

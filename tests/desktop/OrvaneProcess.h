@@ -21,7 +21,8 @@ public:
     };
 
     // Starts `orvane --mute` (and --offscreen) with the arguments; `environment` holds
-    // NAME=value entries that add to or replace those of this process's environment.
+    // NAME=value entries that add to or replace those of this process's environment, and bare
+    // NAME entries that leave the variable out.
     OrvaneProcess(const std::vector<std::string>& arguments, const std::string& folder,
                   const std::vector<std::string>& environment = {}, bool offscreen = true);
     ~OrvaneProcess();
