@@ -342,9 +342,11 @@ protected:
 
 TEST_P(TextsFit, HeadsUpDisplayShowsTailsScoreAndTheLongestLevelName)
 {
+    // The menus go first, then the game state and the level they follow.
+    std::unique_ptr<Orvane::Level> level;
     Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
-    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(999999, 999999);
+    level = scene.LongestLevel(999999, 999999);
     stats.Reset(99, nullptr, level.get());
     (new Orvane::DisplayMenu(screen, &stats))->SetParent(scene.root);
     auto* turns = new Orvane::TurnScoreMenu(screen, &stats);
@@ -379,9 +381,12 @@ TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(combos.data(), combos.size()), tinyxml2::XML_SUCCESS);
     Orvane::ComboManager::Instance()->loadXml(&document);
+    // The menus go first, then the game state, the toys and the level they follow.
+    std::vector<std::unique_ptr<Orvane::Toy>> toys;
+    std::unique_ptr<Orvane::Level> level;
     Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
-    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(900, 1700);
+    level = scene.LongestLevel(900, 1700);
     stats.Reset(3, nullptr, level.get());
     (new Orvane::TurnScoreMenu(screen, &stats))->SetParent(scene.root);
     static const char* const toyNames[] = {"ball",  "car",   "doll", "duck",
@@ -404,7 +409,6 @@ TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
             continue;
         }
         SCOPED_TRACE(combo.name);
-        std::vector<std::unique_ptr<Orvane::Toy>> toys;
         for (const std::string& name : {combo.first, combo.second, combo.third})
         {
             toys.push_back(std::make_unique<Orvane::Toy>(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 1.0f),
@@ -432,10 +436,12 @@ TEST_P(TextsFit, SlotMachineShowsEveryComboNameAndItsValueOnScreen)
 
 TEST_P(TextsFit, PauseMenuShowsTheTitleAndTheTargetsOnTheirPanel)
 {
+    // The menus go first, then the game state and the level they follow.
+    std::unique_ptr<Orvane::Level> level;
     Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     const int target = LargestTarget();
-    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(target, target);
+    level = scene.LongestLevel(target, target);
     stats.Reset(3, nullptr, level.get());
     auto* menu = new Orvane::PauseMenu(screen);
     menu->SetParent(scene.root);
@@ -466,9 +472,11 @@ TEST_P(TextsFit, PauseMenuShowsTheTitleAndTheTargetsOnTheirPanel)
 
 TEST_P(TextsFit, GameOverTitlesFitAcrossTheScreen)
 {
+    // The menus go first, then the game state and the level they follow.
+    std::unique_ptr<Orvane::Level> level;
     Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
-    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(900, 1700);
+    level = scene.LongestLevel(900, 1700);
     stats.Reset(0, nullptr, level.get());
     auto* menu = new Orvane::GameOverMenu(screen);
     menu->SetParent(scene.root);
@@ -484,10 +492,12 @@ TEST_P(TextsFit, GameOverTitlesFitAcrossTheScreen)
 
 TEST_P(TextsFit, LevelCompleteShowsScoreTailsAndTargetsOnTheRibbonBand)
 {
+    // The menus go first, then the game state and the level they follow.
+    std::unique_ptr<Orvane::Level> level;
     Orvane::GameStats stats;
     TextScene scene(screen, "Atlas1.png", "TextureCoords.xml");
     const int target = LargestTarget();
-    std::unique_ptr<Orvane::Level> level = scene.LongestLevel(target, target);
+    level = scene.LongestLevel(target, target);
     stats.Reset(99, nullptr, level.get());
     stats.SetScore(999999);
     auto* menu = new Orvane::LevelCompleteMenu(screen, &stats);
