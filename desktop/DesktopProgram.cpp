@@ -5,7 +5,6 @@
 
 #include "FrontEnd/GameApplication.h"
 #include "FrontEnd/HostActivity.h"
-#include "Simulation/Progress/LevelManager.h"
 #include "engine/Director.h"
 #include "engine/GlView.h"
 #include "engine/SoundPlayer.h"
@@ -39,12 +38,6 @@ void OnSignal(int)
 {
     signalled.store(true);
 }
-
-// The rooms and the level lists they are filled from.
-const std::pair<LevelChapter::ChapterName, const char*> LevelLists[] = {
-    {LevelChapter::PlayRoom, "Levels_Playroom.txt"},
-    {LevelChapter::LivingRoom, "Levels_Livingroom.txt"},
-    {LevelChapter::Kitchen, "Levels_Kitchen.txt"}};
 
 // The longest frame time the game is given at once (after a stall, a dragged window).
 constexpr double LongestFrame = 0.1;
@@ -252,39 +245,8 @@ bool DesktopProgram::Start()
         Fail("the game did not start (no first scene)", StartFailed);
         return false;
     }
-    ReportMissingLevels();
     TraceScene();
     return true;
-}
-
-void DesktopProgram::ReportMissingLevels() const
-{
-    std::string rooms;
-    for (const auto& [chapter, list] : LevelLists)
-    {
-        const LevelChapter* room = LevelManager::Instance()->GetChapter(chapter);
-        if (room != nullptr && room->GetMaxLevels() > 0)
-        {
-            continue;
-        }
-        rooms += rooms.empty() ? "" : ", ";
-        rooms += list;
-        rooms += engine::Files::ReadAsset(list).empty() ? ": not found"
-                                                        : ": none of its level files found";
-    }
-    if (rooms.empty())
-    {
-        return;
-    }
-    std::string folders;
-    for (const std::string& root : engine::Files::AssetRoots())
-    {
-        folders += (folders.empty() ? "" : ":") + root;
-    }
-    std::fprintf(stderr,
-                 "orvane: rooms without levels (%s) in %s; build the target orvane or set "
-                 "ORVANE_ASSETS\n",
-                 rooms.c_str(), folders.c_str());
 }
 
 bool DesktopProgram::ShouldQuit() const

@@ -53,9 +53,6 @@ public:
 
 private:
     bool Start();
-    // One line on standard error when a room has no level to play: its level list or the
-    // level files it names are missing.
-    void ReportMissingLevels() const;
     void Interactive();
     void Scripted();
     // Runs the commands due at `now`; false when the run must end before the next frame.

@@ -116,7 +116,7 @@ protected:
     int scripts = 0;
 };
 
-TEST_F(DesktopUserTest, AGameWithoutLevelsSaysSoInOneLineAndShowsAnEmptyLevelPage)
+TEST_F(DesktopUserTest, AGameWithoutLevelsSaysSoInALineAListAndShowsAnEmptyLevelPage)
 {
     const std::vector<std::string>& roots = engine::Files::AssetRoots();
     ASSERT_EQ(roots.size(), 2u);
@@ -143,16 +143,14 @@ TEST_F(DesktopUserTest, AGameWithoutLevelsSaysSoInOneLineAndShowsAnEmptyLevelPag
     {
         std::string assets;
         std::string script;
-        std::vector<std::string> says; // empty: no line at all
+        std::vector<std::string> lists; // the lists said to give no level
     } cases[] = {
         {withoutLevels + ":" + authored,
          onThePage + empty + "\n" + tapAndBack,
-         {"Levels_Playroom.txt: none of its level files found",
-          "Levels_Livingroom.txt: none of its level files found",
-          "Levels_Kitchen.txt: none of its level files found", withoutLevels}},
+         {"Levels_Playroom.txt", "Levels_Livingroom.txt", "Levels_Kitchen.txt"}},
         {generated + ":" + withoutKitchen,
          "at 7 expect-scene MainMenu/FrontMenu\n",
-         {"(Levels_Kitchen.txt: not found)", withoutKitchen}},
+         {"Levels_Kitchen.txt"}},
         {generated + ":" + authored, onThePage + full + "\n", {}},
     };
     for (const auto& c : cases)
@@ -161,18 +159,16 @@ TEST_F(DesktopUserTest, AGameWithoutLevelsSaysSoInOneLineAndShowsAnEmptyLevelPag
         OrvaneProcess process(Arguments(c.script), folder.path, {"ORVANE_ASSETS=" + c.assets});
         const auto run = process.Wait();
         ExpectCleanExit(run);
-        const std::vector<std::string> lines = LinesWith(run.err, "rooms without levels");
-        if (c.says.empty())
+        // One line for each list that gives nothing, and none for the files it names.
+        const std::vector<std::string> lines =
+            LinesWith(run.err, " names no level file that is there");
+        ASSERT_EQ(lines.size(), c.lists.size()) << run.err;
+        for (std::size_t i = 0; i < lines.size(); ++i)
         {
-            EXPECT_TRUE(lines.empty()) << run.err;
-            continue;
+            EXPECT_NE(lines[i].find("the level list "), std::string::npos) << lines[i];
+            EXPECT_NE(lines[i].find(c.lists[i]), std::string::npos) << lines[i];
         }
-        ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_EQ(lines[0].rfind("orvane: ", 0), 0u) << lines[0];
-        for (const std::string& part : c.says)
-        {
-            EXPECT_NE(lines[0].find(part), std::string::npos) << part << "\n" << lines[0];
-        }
+        EXPECT_TRUE(LinesWith(run.err, "which is not there").empty()) << run.err;
     }
 
     // The empty page is the page of a room with levels without its tiles: everything outside

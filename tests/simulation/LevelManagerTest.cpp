@@ -175,21 +175,20 @@ TEST_F(LevelManagerTest, ReadingAListTellsEachLineAndFile)
     engine::Log::SetDebugEnabled(debug);
     ASSERT_EQ(chapter.LevelCount(), 2);
 
-    // The missing file is named by its whole line, its line end included.
-    const std::string opening =
-        engine::Files::FullPath("Atlas1.png") + " \n Loading level file: list.txt \n";
-    EXPECT_EQ(output, opening + " file exists : a.xml  \n" + " file not found !! : gone.xml\r  \n" +
-                          " file exists : b.xml  \n");
-    const std::vector<std::string> expectedLog = {opening,
-                                                  "line exists : a.xml\r  \n",
-                                                  "file exists : a.xml  \n",
-                                                  "line exists : gone.xml\r  \n",
-                                                  "the level list " +
-                                                      engine::Files::FullPath("list.txt") +
-                                                      " names gone.xml, which is not there",
-                                                  "line exists :   \n",
-                                                  "line exists : b.xml  \n",
-                                                  "file exists : b.xml  \n"};
+    // Everything goes to the log, nothing to standard output; the missing file is named by its
+    // whole line, its line end included, and after the list by the warning.
+    EXPECT_EQ(output, "");
+    const std::vector<std::string> expectedLog = {
+        engine::Files::FullPath("Atlas1.png") + " \n Loading level file: list.txt \n",
+        "line exists : a.xml\r  \n",
+        "file exists : a.xml  \n",
+        "line exists : gone.xml\r  \n",
+        " file not found !! : gone.xml\r  \n",
+        "line exists :   \n",
+        "line exists : b.xml  \n",
+        "file exists : b.xml  \n",
+        "the level list " + engine::Files::FullPath("list.txt") +
+            " names gone.xml, which is not there"};
     // The engine's own line about the missing file is not the chapter's.
     std::vector<std::string> chapterLog;
     for (const std::string& line : log.lines)

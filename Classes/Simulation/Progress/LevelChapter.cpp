@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 
 #include <climits>
-#include <cstdio>
 #include <sstream>
 
 namespace Orvane
@@ -68,26 +67,33 @@ LevelChapter::~LevelChapter() = default;
 void LevelChapter::UpdateFromFolder(const std::string& listFile)
 {
     const std::string atlasPath = engine::Files::FullPath("Atlas1.png");
-    std::printf("%s \n Loading level file: %s \n", atlasPath.c_str(), listFile.c_str());
     engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "%s \n Loading level file: %s \n",
                        atlasPath.c_str(), listFile.c_str());
 
+    std::vector<std::string> missing;
     for (const std::string& line : Split(ListText(listFile), '\n'))
     {
         engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "line exists : %s  \n", line.c_str());
         for (const std::string& piece : Split(line, '\r'))
         {
-            if (!piece.empty())
+            if (!piece.empty() && !AddLevelFile(piece, line))
             {
-                AddLevelFile(piece, line, listFile);
+                missing.push_back(piece);
             }
         }
     }
 
+    // A list that gives nothing is one line; the files a usable list lacks are named each.
     if (levels.empty())
     {
         engine::Log::Print(engine::Log::Error, "ZEP LOG: ", "%s", NoLevelsLine(listFile).c_str());
         return;
+    }
+    for (const std::string& levelFile : missing)
+    {
+        engine::Log::Print(engine::Log::Warn,
+                           "ZEP LOG: ", "the level list %s names %s, which is not there",
+                           engine::Files::FullPath(listFile).c_str(), levelFile.c_str());
     }
     ChainLevels();
     CountStars();
@@ -117,18 +123,14 @@ std::string LevelChapter::CheckList(const std::string& listFile)
     return NoLevelsLine(listFile);
 }
 
-void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line,
-                                const std::string& listFile)
+bool LevelChapter::AddLevelFile(const std::string& levelFile, const std::string& line)
 {
     if (!IsLevelFile(levelFile))
     {
-        std::printf(" file not found !! : %s  \n", line.c_str());
-        engine::Log::Print(engine::Log::Warn,
-                           "ZEP LOG: ", "the level list %s names %s, which is not there",
-                           engine::Files::FullPath(listFile).c_str(), levelFile.c_str());
-        return;
+        engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", " file not found !! : %s  \n",
+                           line.c_str());
+        return false;
     }
-    std::printf(" file exists : %s  \n", levelFile.c_str());
     engine::Log::Print(engine::Log::Debug, "ZEP LOG: ", "file exists : %s  \n", levelFile.c_str());
 
     const bool first = levels.empty();
@@ -141,6 +143,7 @@ void LevelChapter::AddLevelFile(const std::string& levelFile, const std::string&
         level->SetUnlocked(true);
     }
     levels.push_back(std::move(level));
+    return true;
 }
 
 LevelInfo* LevelChapter::GetLevel(int index) const

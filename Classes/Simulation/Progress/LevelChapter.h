@@ -91,9 +91,8 @@ public:
     void LevelScoreChanged(LevelInfo* level);
 
 private:
-    // Adds the record of one listed level file when the file exists.
-    void AddLevelFile(const std::string& levelFile, const std::string& line,
-                      const std::string& listFile);
+    // Adds the record of one listed level file when the file exists; false when it does not.
+    bool AddLevelFile(const std::string& levelFile, const std::string& line);
 
     std::vector<std::unique_ptr<LevelInfo>> levels;
     ChapterName name = PlayRoom;
