@@ -3,6 +3,7 @@
 #include "WorldViewFixture.h"
 
 #include "Presentation/Renderer.h"
+#include "WorldView/Objects/BlockVisualizer.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,51 @@ TEST_F(BackgroundVisualizerTest, StripsAndBricksCoverTheirWorldBands)
     ExpectCorner(right, 0, View(Point(60.0f, 0.0f)));
     ExpectCorner(right, 2, Point(Width, View(Point(60.0f, 30.0f)).y));
     ExpectTexCoord(right, 1, Point(0.1f * World(Point(Width, 0.0f)).x, 0.0f));
+}
+
+TEST_F(BackgroundVisualizerTest, CeilingIsDrawnOverTheTopsOfEarthWalls)
+{
+    // A floor and a wall of earth up to the box's top: the wall's grass top rises far above it.
+    Level& room = LoadLevelText(
+        "Walled.xml", "<Level name=\"walled\">"
+                      "<Block position=\"450,15\" size=\"900,30\" type=\"earth\" static=\"true\"/>"
+                      "<Block position=\"15,225\" size=\"30,390\" type=\"earth\" static=\"true\"/>"
+                      "</Level>");
+    BackgroundRenderer background(textures.get());
+    background.AddRenderable(&room);
+    Renderer<Orvane::Block, Orvane::Rendering::BlockVisualizer> blocks(textures.get());
+    for (Orvane::Block* block : room.GetBlocks())
+    {
+        blocks.AddRenderable(block);
+    }
+    LookAt(Point(-10.0f, -5.0f), 12.0f);
+    MarkInView();
+    background.Render(&camera);
+    blocks.Render(&camera);
+    Draw();
+    // Drawn in the render list's order: the ceiling comes after every earth picture.
+    auto groupOf = [this](const char* key)
+    {
+        const engine::Texture2D* image = TextureOf(key)->GetTexture();
+        const std::vector<engine::RenderGroup>& groups =
+            engine::Director::Shared().LastRenderList().Groups();
+        for (std::size_t i = 0; i < groups.size(); ++i)
+        {
+            if (groups[i].texture == image && !groups[i].quads.empty())
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int ceiling = groupOf("Ceiling");
+    ASSERT_GE(ceiling, 0);
+    for (const char* earth : {"Floor", "FloorSide", "FloorTop"})
+    {
+        const int group = groupOf(earth);
+        ASSERT_GE(group, 0) << earth;
+        EXPECT_GT(ceiling, group) << "the ceiling is drawn under " << earth;
+    }
 }
 
 TEST_F(BackgroundVisualizerTest, BackWallTilesByTheCameraAndTheCloudsDriftTheOtherWay)

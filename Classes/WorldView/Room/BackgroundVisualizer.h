@@ -27,10 +27,11 @@ class Texture;
 
 // The room around a level: the back wall tiled behind the level's box, brick walls left and
 // right of it, the floor strip under it and the ceiling strip over it (each hidden once off
-// screen), holes scattered over the back wall, a window with clouds drifting behind it, and in
-// the kitchen the wallpaper through a renderer of its own. Every sprite is made once in
-// InitVisualizer, in its texture's batch (the textures' depths layer them), and only placed
-// for the camera in Visualize; DestroyVisualizer destroys them all.
+// screen, and each carried on in its image's edge colour to the screen's bottom or top, so that
+// no view of the camera shows what lies behind the room), holes scattered over the back wall, a
+// window with clouds drifting behind it, and in the kitchen the wallpaper through a renderer of its
+// own. Every sprite is made once in InitVisualizer, in its texture's batch (the textures' depths
+// layer them), and only placed for the camera in Visualize; DestroyVisualizer destroys them all.
 class BackgroundVisualizer : public Visualizer<Level>
 {
 public:

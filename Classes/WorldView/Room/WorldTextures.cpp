@@ -71,7 +71,6 @@ void WorldTextures::Register(TextureManager& textures, GraphicsDevice* device,
     Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGB565);
     auto* bricks = new Texture(device, images.bricks, "", -900, true, false);
     auto* background = new Texture(device, images.background, "", -1200, true, false);
-    auto* ceiling = new Texture(device, images.ceiling, "", -10, false, false);
     auto* clouds = new Texture(device, images.clouds, "", -1100, false, false);
     auto* floor = new Texture(device, images.floor, "", -10, true, false);
     Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA4444);
@@ -82,6 +81,11 @@ void WorldTextures::Register(TextureManager& textures, GraphicsDevice* device,
     Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA8888);
     auto* floorSide = new Texture(device, images.floorSide, "", -10, true, true);
     auto* floorTop = new Texture(device, images.floorTop, "", -10, true, true);
+    // Made after the earth's pictures at the same depth, the ceiling is drawn over the tops of
+    // earth walls that reach it, instead of their grass showing above the room.
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGB565);
+    auto* ceiling = new Texture(device, images.ceiling, "", -10, false, false);
+    Texture2D::SetDefaultAlphaPixelFormat(Texture2D::RGBA8888);
     auto* atlas = Texture::CreateAtlas(device, "Atlas1.png", "Atlas1_1024.png", "TextureCoords.xml",
                                        1, true, true);
     if (chapter == LevelChapter::Kitchen)
