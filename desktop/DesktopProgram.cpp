@@ -11,6 +11,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/backend/GlBackend.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/backend/SdlEventTranslator.h"
 #include "engine/backend/Window.h"
 #include "engine/base/Files.h"
@@ -195,8 +196,10 @@ bool DesktopProgram::Start()
     }
     GLint largest[2] = {0, 0};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
-    const engine::Size drawable = window->DrawableSize();
-    if (!options.FitsViewport(static_cast<int>(drawable.width), static_cast<int>(drawable.height),
+    // The game is laid out for the window as it opens; a window resized later, or a full
+    // screen of another shape, shows that frame scaled.
+    surface = window->DrawableSize();
+    if (!options.FitsViewport(static_cast<int>(surface.width), static_cast<int>(surface.height),
                               largest[0], largest[1], error))
     {
         Fail(error, BadSize);
@@ -235,10 +238,10 @@ bool DesktopProgram::Start()
     backend = owned.get();
     director.SetBackend(std::move(owned));
     translator = std::make_unique<engine::SdlEventTranslator>(director);
+    translator->SetPointMap([this](const engine::Point& point) { return ViewPoint(point); });
 
     HostActivity::Install(&host);
     started = true;
-    const engine::Size surface = window->DrawableSize();
     GameApplication::NativeInit(static_cast<int>(surface.width), static_cast<int>(surface.height));
     if (director.RunningScene() == nullptr)
     {
@@ -341,7 +344,7 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
     while (next < commands.size() && commands[next].at <= due)
     {
         const InputScript::Command& command = commands[next++];
-        const engine::Point point(command.x, command.y);
+        const engine::Point point = ViewPoint(engine::Point(command.x, command.y));
         switch (command.kind)
         {
         case InputScript::Kind::Down:
@@ -422,7 +425,7 @@ void DesktopProgram::HandleEvent(const SDL_Event& event)
         SDL_GetMouseState(&x, &y);
         const float ticks = static_cast<float>(
             event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
-        pinch.Turn(engine::Point(static_cast<float>(x), static_cast<float>(y)), ticks);
+        pinch.Turn(ViewPoint(engine::Point(static_cast<float>(x), static_cast<float>(y))), ticks);
         return;
     }
     case SDL_KEYDOWN:
@@ -433,10 +436,6 @@ void DesktopProgram::HandleEvent(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        {
-            ResizeSurface();
-        }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
             event.window.event == SDL_WINDOWEVENT_HIDDEN ||
             event.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -534,7 +533,6 @@ void DesktopProgram::LoseContext()
         return;
     }
     // The host's surface callback again: the game restores its textures and GL state.
-    const engine::Size surface = window->DrawableSize();
     GameApplication::NativeInit(static_cast<int>(surface.width), static_cast<int>(surface.height));
     if (options.trace)
     {
@@ -543,11 +541,22 @@ void DesktopProgram::LoseContext()
     }
 }
 
-void DesktopProgram::ResizeSurface()
+engine::Point DesktopProgram::ViewPoint(const engine::Point& windowPoint) const
 {
-    const engine::Size surface = window->DrawableSize();
-    engine::GlView::Shared().SetFrameSize(surface);
-    engine::Director::Shared().SetGLDefaultValues();
+    // Window points are drawable pixels on most screens, fewer on a high-density one.
+    const engine::Size points = window->SizeInPoints();
+    const engine::Size pixels = window->DrawableSize();
+    const engine::Point pixel(
+        points.width > 0 ? windowPoint.x * pixels.width / points.width : windowPoint.x,
+        points.height > 0 ? windowPoint.y * pixels.height / points.height : windowPoint.y);
+    const engine::Point onSurface = engine::Letterbox(surface, pixels).ToSurface(pixel);
+    const engine::Size view = engine::Director::Shared().WinSize();
+    if (surface.width <= 0 || surface.height <= 0)
+    {
+        return onSurface;
+    }
+    return engine::Point(onSurface.x * view.width / surface.width,
+                         onSurface.y * view.height / surface.height);
 }
 
 void DesktopProgram::TraceScene()

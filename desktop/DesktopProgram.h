@@ -8,6 +8,9 @@
 #include "StoreLock.h"
 #include "WheelPinch.h"
 
+#include "engine/Point.h"
+#include "engine/Size.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -61,7 +64,8 @@ private:
     void Frame(float dt);
     void SaveScreenshots();
     void LoseContext();
-    void ResizeSurface();
+    // Where a point of the window (points from its top-left) falls on the game's view.
+    engine::Point ViewPoint(const engine::Point& windowPoint) const;
     void TraceScene();
     // With tracing: the frame times of each scene (median, worst) and the memory peak.
     void TraceFigures() const;
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<FramePacer> pacer;
     // An offscreen script steps as fast as it can; every other run is paced.
     bool unpaced = false;
+    // The size the game is laid out for, in pixels: the window's as it opened.
+    engine::Size surface;
     // Screenshot commands of this frame (line 0 for --screenshot).
     std::vector<InputScript::Command> pendingScreenshots;
     std::set<int> scriptFingers;

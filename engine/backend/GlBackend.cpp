@@ -2,6 +2,7 @@
 
 #include "engine/RenderList.h"
 #include "engine/Texture2D.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/backend/Window.h"
 
 #include <SDL_opengl.h>
@@ -175,8 +176,22 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     {
         return; // no frame size yet: nothing to project onto
     }
-    glViewport(0, 0, static_cast<GLsizei>(settings.viewportPixels.width),
-               static_cast<GLsizei>(settings.viewportPixels.height));
+    // A window of another size than the frame shows it scaled, between bars cleared each frame.
+    const Letterbox box(settings.viewportPixels, window_.DrawableSize());
+    const Rect& frame = box.Frame();
+    const GLint x = static_cast<GLint>(frame.origin.x);
+    const GLint y = static_cast<GLint>(frame.origin.y);
+    const auto width = static_cast<GLsizei>(frame.size.width);
+    const auto height = static_cast<GLsizei>(frame.size.height);
+    if (!box.Fills())
+    {
+        const Color4& bar = Letterbox::BarColor;
+        glClearColor(bar.r / 255.0f, bar.g / 255.0f, bar.b / 255.0f, bar.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(x, y, width, height);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(x, y, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, settings.viewSize.width, 0, settings.viewSize.height, -1024, 1024);
@@ -246,6 +261,7 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_TEXTURE_2D);
+    glDisable(GL_SCISSOR_TEST);
     glLoadIdentity();
     SetBlend(settings.alphaBlending ? BlendMode::Alpha : BlendMode::None);
 }

@@ -14,19 +14,25 @@ SdlEventTranslator::AppEvent SdlEventTranslator::Translate(const SDL_Event& even
     case SDL_QUIT:
         return AppEvent::Quit;
     case SDL_MOUSEBUTTONDOWN:
+        // The mouse's back button is the back key.
+        if (event.button.button == SDL_BUTTON_X1)
+        {
+            director_.InjectKey(KeypadDispatcher::Key::Back);
+            break;
+        }
         // Touch screens also send emulated mouse events; the finger events carry those.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
             !mouseDown_)
         {
             mouseDown_ = true;
-            mouseLast_ = Point(event.button.x, event.button.y);
+            mouseLast_ = ToView(event.button.x, event.button.y);
             director_.InjectTouchBegan(kMouseTouchId, mouseLast_);
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
         {
-            mouseLast_ = Point(event.motion.x, event.motion.y);
+            mouseLast_ = ToView(event.motion.x, event.motion.y);
             director_.InjectTouchMoved(kMouseTouchId, mouseLast_);
         }
         break;
@@ -35,7 +41,7 @@ SdlEventTranslator::AppEvent SdlEventTranslator::Translate(const SDL_Event& even
             mouseDown_)
         {
             mouseDown_ = false;
-            director_.InjectTouchEnded(kMouseTouchId, Point(event.button.x, event.button.y));
+            director_.InjectTouchEnded(kMouseTouchId, ToView(event.button.x, event.button.y));
         }
         break;
     case SDL_FINGERDOWN:
@@ -106,10 +112,29 @@ std::vector<SdlEventTranslator::AppEvent> SdlEventTranslator::Pump()
     return events;
 }
 
+Point SdlEventTranslator::ToView(int x, int y) const
+{
+    const Point point(static_cast<float>(x), static_cast<float>(y));
+    return map_ ? map_(point) : point;
+}
+
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type)
 {
-    const Size size = director_.WinSize();
-    const Point point(finger.x * size.width, finger.y * size.height);
+    // A finger's place is a fraction of the window (of the view when there is no map).
+    Size size = director_.WinSize();
+    SDL_Window* window = map_ ? SDL_GetWindowFromID(finger.windowID) : nullptr;
+    if (window != nullptr)
+    {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        size = Size(static_cast<float>(w), static_cast<float>(h));
+    }
+    Point point(finger.x * size.width, finger.y * size.height);
+    if (window != nullptr)
+    {
+        point = map_(point);
+    }
     auto found = fingers_.find(finger.fingerId);
     if (type == SDL_FINGERDOWN)
     {

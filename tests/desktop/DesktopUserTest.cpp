@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -278,6 +280,82 @@ TEST_F(DesktopUserTest, FramesAreHeldToTheDisplaysRateAndOnlyAnOffscreenScriptRu
     const int frames = FramesIn(run.out, "MainMenu");
     EXPECT_LE(frames, 60.0 * seconds + 3) << run.out;
     EXPECT_GE(frames, 10) << run.out;
+}
+
+// The colour of a pixel as red, green, blue.
+std::array<int, 3> Rgb(const engine::PixelImage& image, int x, int y)
+{
+    const uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+TEST_F(DesktopUserTest, AResizedWindowShowsTheWholeFrameScaledBetweenBarsAndTouchesFollowIt)
+{
+    VirtualDisplay display(1600, 900);
+    ASSERT_FALSE(display.name.empty()) << display.error;
+    // The level page as the game lays it out, for 1024 x 768.
+    const std::string laidOut = folder / "laid-out.png";
+    OrvaneProcess reference(
+        Arguments(std::string(TitleToPlayRoom) + "at 7 screenshot " + laidOut + "\n"), folder.path);
+    ExpectCleanExit(reference.Wait());
+
+    // The same steps in a window made 1600 x 600 as soon as it shows: the 1024 x 768 frame is
+    // scaled by 600 / 768 to 800 x 600 and stands in the middle, so every point the player
+    // touches is 400 + x * 0.78125, y * 0.78125. The first tile, touched there, starts the intro.
+    const float scale = 600.0f / 768.0f;
+    const auto at = [scale](float x, float y)
+    { return std::to_string(400 + x * scale) + " " + std::to_string(y * scale) + "\n"; };
+    const std::string resized = folder / "resized.png";
+    const std::string script = "at 4 down 0 " + at(863, 604) + "at 4.1 up 0 " + at(863, 604) +
+                               "at 5.5 down 0 " + at(512, 340) + "at 5.6 up 0 " + at(512, 340) +
+                               "at 7 expect-scene MainMenu/LevelSelector\n"
+                               "at 7 screenshot " +
+                               resized + "\nat 7.5 down 0 " + at(307, 255) + "at 7.6 up 0 " +
+                               at(307, 255) + "at 9.5 expect-scene IntroMenu\n";
+    std::vector<std::string> arguments = Arguments(script);
+    arguments.push_back("--trace");
+    OrvaneProcess process(arguments, folder.path, OnTheDisplay(display), false);
+    ASSERT_TRUE(process.WaitForOutput("first frame drawn"));
+    ASSERT_TRUE(display.ResizeWindow("Orvane", 1600, 600));
+    ExpectCleanExit(process.Wait());
+
+    engine::PixelImage expected;
+    engine::PixelImage shown;
+    std::string error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(laidOut, expected, error)) << error;
+    ASSERT_TRUE(engine::PixelImage::LoadPng(resized, shown, error)) << error;
+    ASSERT_EQ(shown.width, 1600);
+    ASSERT_EQ(shown.height, 600);
+    // Bars of one neutral colour left and right: nothing stale from earlier frames.
+    const std::array<int, 3> bar = Rgb(shown, 0, 0);
+    EXPECT_EQ(bar[0], bar[1]);
+    EXPECT_EQ(bar[1], bar[2]);
+    for (int y = 0; y < 600; ++y)
+    {
+        for (int x : {0, 200, 399, 1200, 1400, 1599})
+        {
+            ASSERT_EQ(Rgb(shown, x, y), bar) << x << ", " << y;
+        }
+    }
+    // Between them the whole frame, scaled: each shown pixel is close to the laid-out pixel it
+    // stands for.
+    long difference = 0;
+    long samples = 0;
+    for (int y = 2; y < 598; y += 3)
+    {
+        for (int x = 402; x < 1198; x += 3)
+        {
+            const std::array<int, 3> a = Rgb(shown, x, y);
+            const std::array<int, 3> b = Rgb(expected, static_cast<int>((x - 400 + 0.5f) / scale),
+                                             static_cast<int>((y + 0.5f) / scale));
+            for (int c = 0; c < 3; ++c)
+            {
+                difference += std::abs(a[c] - b[c]);
+            }
+            ++samples;
+        }
+    }
+    EXPECT_LT(static_cast<double>(difference) / (3.0 * samples), 8.0);
 }
 
 } // namespace

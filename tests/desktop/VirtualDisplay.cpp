@@ -1,5 +1,7 @@
 #include "VirtualDisplay.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -7,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -71,4 +75,58 @@ VirtualDisplay::~VirtualDisplay()
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
+}
+
+namespace
+{
+
+// The top-level window of that title, or 0.
+Window FindWindow(Display* display, const std::string& title)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+    {
+        return 0;
+    }
+    for (unsigned i = 0; i < count && found == 0; ++i)
+    {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) != 0 && name != nullptr)
+        {
+            found = title == name ? children[i] : 0;
+            XFree(name);
+        }
+    }
+    XFree(children);
+    return found;
+}
+
+} // namespace
+
+bool VirtualDisplay::ResizeWindow(const std::string& title, int width, int height,
+                                  int seconds) const
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    Window window = 0;
+    while ((window = FindWindow(display, title)) == 0 &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (window != 0)
+    {
+        XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
 }

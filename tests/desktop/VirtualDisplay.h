@@ -7,7 +7,8 @@
 // An X server of the test's own (Xvfb) with one screen of the given size, for runs of the
 // program that need a real display: a window, its vsync, its resizing. It takes a free display
 // number and ends with the object. Name is ":N" once the server is ready, else empty with the
-// reason in error.
+// reason in error. There is no window manager: a window is resized as one would be by its
+// border.
 class VirtualDisplay
 {
 public:
@@ -15,6 +16,10 @@ public:
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Resizes the top-level window of that title, waiting up to `seconds` for it to appear;
+    // false when there is none.
+    bool ResizeWindow(const std::string& title, int width, int height, int seconds = 20) const;
 
     std::string name;
     std::string error;

@@ -38,7 +38,7 @@ private:
     }
 };
 
-SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0)
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
     e.type = type;
@@ -51,7 +51,7 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0)
     else
     {
         e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.x = x;
         e.button.y = y;
     }
@@ -135,9 +135,18 @@ TEST_F(SdlEventTranslatorTest, MouseIsTouchZeroAndFingersGetSmallIds)
 
 TEST_F(SdlEventTranslatorTest, KeysAndWindowChangesReachTheGame)
 {
-    const auto results = Feed({Key(SDLK_ESCAPE), Key(SDLK_BACKSPACE), Key(SDLK_ESCAPE, 1),
-                               Key(SDLK_F1), Key(SDLK_a), WindowEvent(SDL_WINDOWEVENT_SHOWN)});
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"back", "back", "menu"}));
+    // The mouse's back button is the back key when it goes down, with or without the left
+    // button held; the other side buttons are nothing.
+    const auto results =
+        Feed({Key(SDLK_ESCAPE), Key(SDLK_BACKSPACE), Key(SDLK_ESCAPE, 1), Key(SDLK_F1), Key(SDLK_a),
+              Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_X1),
+              Mouse(SDL_MOUSEBUTTONUP, 5, 5, 0, SDL_BUTTON_X1),
+              Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_X2),
+              Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT),
+              Mouse(SDL_MOUSEBUTTONDOWN, 9, 9), Mouse(SDL_MOUSEBUTTONDOWN, 9, 9, 0, SDL_BUTTON_X1),
+              Mouse(SDL_MOUSEBUTTONUP, 9, 9), WindowEvent(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"back", "back", "menu", "back",
+                                                          "began 0 9,91", "back", "ended 0 9,91"}));
     EXPECT_EQ(results.back(), AppEvent::None); // shown while already in the foreground
 
     recorder->events.clear();
@@ -167,6 +176,16 @@ TEST_F(SdlEventTranslatorTest, LosingTheFocusCancelsTheTouchesDown)
     EXPECT_EQ(recorder->events,
               (std::vector<std::string>{"began 0 10,90", "began 1 100,50", "cancelled 0 10,90",
                                         "cancelled 1 100,50", "began 0 30,70"}));
+}
+
+TEST_F(SdlEventTranslatorTest, TheHostsPointMapPlacesTheMouseOnTheView)
+{
+    // A window twice the view's size, showing it scaled.
+    translator.SetPointMap([](const engine::Point& p) { return engine::Point(p.x / 2, p.y / 2); });
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 40, 60), Mouse(SDL_MOUSEMOTION, 100, 100),
+          Mouse(SDL_MOUSEBUTTONUP, 398, 198)});
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"began 0 20,70", "moved 0 50,50", "ended 0 199,1"}));
 }
 
 } // namespace
