@@ -165,7 +165,9 @@ SpriteList FishFrames()
             MakeFace(i == 12 || i == 13 ? Eyes::Closed : Eyes::Open,
                      std::sin(t) > 0.3 ? Mouth::Open : Mouth::Smile, 0.4, 0.2 + 0.3 * std::sin(t));
         std::snprintf(name, sizeof name, "fishbreath_sequence/fishbreath_%04d", i);
-        list.push_back({name, 183, 91, [f, t](cairo_t* cr, double w, double h) {
+        // The frames the title page shows most, drawn a quarter larger than shown at 1024 wide
+        // so that they stay sharp on wider screens too.
+        list.push_back({name, 229, 114, [f, t](cairo_t* cr, double w, double h) {
                             FishFrame(cr, w, h, f, 0.6721311, std::sin(t) * 0.15, 0,
                                       1 + 0.03 * std::sin(t));
                         }});
