@@ -36,7 +36,13 @@ SoundPlayer::SoundPlayer()
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
     {
-        Log::Print(Log::Warn, tag, "no audio device: %s", Mix_GetError());
+        // Said once: a player made again (by the next test, say) finds no device either.
+        static bool told = false;
+        if (!told)
+        {
+            told = true;
+            Log::Print(Log::Warn, tag, "no audio device: %s", Mix_GetError());
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

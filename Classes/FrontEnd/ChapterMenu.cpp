@@ -7,8 +7,8 @@
 #include "Presentation/Gui/OpacityButton.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/Progress/PlayerData.h"
+#include "engine/base/Log.h"
 
-#include <cstdio>
 #include <string>
 
 namespace Orvane
@@ -195,11 +195,12 @@ void ChapterMenu::ItemWasClicked(Gui::ControlEvent* e)
     }
     if (tile->GetLocked())
     {
-        std::printf("Chapter is locked\n");
+        engine::Log::Print(engine::Log::Debug, "ChapterMenu", "Chapter is locked");
         return;
     }
     LevelChapter::ChapterName chapter = tile->GetChapter();
-    std::printf("Chapter no: %i\n", static_cast<int>(chapter));
+    engine::Log::Print(engine::Log::Debug, "ChapterMenu", "Chapter no: %i",
+                       static_cast<int>(chapter));
     ChapterWasSelected.Invoke(&chapter);
 }
 

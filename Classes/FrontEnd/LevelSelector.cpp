@@ -7,9 +7,9 @@
 #include "Presentation/Gui/OpacityButton.h"
 #include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Progress/LevelManager.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Orvane
 {
@@ -163,11 +163,11 @@ void LevelSelector::ItemWasClicked(Gui::ControlEvent* e)
     }
     if (tile->GetLocked())
     {
-        std::printf("level is locked\n");
+        engine::Log::Print(engine::Log::Debug, "LevelSelector", "level is locked");
         return;
     }
     int number = tile->GetNumber();
-    std::printf("Level no: %i\n", number);
+    engine::Log::Print(engine::Log::Debug, "LevelSelector", "Level no: %i", number);
     LevelWasSelected.Invoke(&number);
 }
 

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <set>
+#include <string>
 
 namespace Orvane
 {
@@ -91,7 +92,12 @@ unsigned AudioEngine::PlaySound(const char* file, float pitch, float, float, boo
     const unsigned id = Player().PlayEffect(file, false, pitch);
     if (id == engine::SoundPlayer::FailedId)
     {
-        std::printf("%s did not work \n", file);
+        // Said once per sound: a sound that fails fails every time it is asked for.
+        static std::set<std::string> told;
+        if (told.insert(file).second)
+        {
+            engine::Log::Print(engine::Log::Debug, LogTag, "%s did not work ", file);
+        }
         return 0;
     }
     return id;

@@ -282,6 +282,39 @@ TEST_F(DesktopUserTest, FramesAreHeldToTheDisplaysRateAndOnlyAnOffscreenScriptRu
     EXPECT_GE(frames, 10) << run.out;
 }
 
+TEST_F(DesktopUserTest, APlainRunPrintsNoDebugLinesAndVerboseShowsThem)
+{
+    // Into the first level, a shot, and out: the level's reader, the fish and the physics
+    // world all have their say.
+    const std::string journey = std::string(TitleToPlayRoom) +
+                                "at 7 down 0 307 255\nat 7.1 up 0 307 255\n"
+                                "at 20 expect-scene OrvaneMain/PlayRoom-1\n"
+                                "at 25 down 0 512 600\nat 25.1 up 0 512 600\n"
+                                "at 28 pull 6.1591 2.5512\nat 31 quit\n";
+    const char* const debugTexts[] = {"ZEP LOG: ", "FISH WAS HITTED", "DESTRUCTING PHYSICS...",
+                                      ": value=[", "Level no: 0"};
+    const auto plain = OrvaneProcess::Run(Arguments(journey), folder.path);
+    ExpectCleanExit(plain);
+    EXPECT_TRUE(LinesWith(plain.err, "D/").empty()) << plain.err;
+    for (const char* text : debugTexts)
+    {
+        EXPECT_EQ(plain.err.find(text), std::string::npos) << text << "\n" << plain.err;
+        EXPECT_EQ(plain.out.find(text), std::string::npos) << text << "\n" << plain.out;
+    }
+
+    std::vector<std::string> arguments = Arguments(journey);
+    arguments.push_back("--verbose");
+    const auto verbose = OrvaneProcess::Run(arguments, folder.path);
+    ExpectCleanExit(verbose);
+    for (const char* text : debugTexts)
+    {
+        const std::vector<std::string> lines = LinesWith(verbose.err, text);
+        ASSERT_FALSE(lines.empty()) << text;
+        EXPECT_EQ(lines[0].rfind("D/", 0), 0u) << lines[0];
+        EXPECT_EQ(verbose.out.find(text), std::string::npos) << text;
+    }
+}
+
 // The colour of a pixel as red, green, blue.
 std::array<int, 3> Rgb(const engine::PixelImage& image, int x, int y)
 {

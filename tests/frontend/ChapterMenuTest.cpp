@@ -6,6 +6,7 @@
 #include "Simulation/Progress/LevelInfo.h"
 
 #include "FrontEndScene.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -235,9 +236,10 @@ TEST_F(ChapterMenuTest, TapsSelectUnlockedChaptersAskForTheRatingOnTheLastPageAn
         GoTo(c.pageIndex);
         requests = Requests();
         auto* tile = static_cast<ChapterItem*>(page->GetGrid()->GetLayer()->GetChild(c.pageIndex));
-        ::testing::internal::CaptureStdout();
+        LogRecorder log;
+        log.ShowDebug(true);
         gui.Tap(FrontEndScene::CentreOf(tile->GetButton()));
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(log.TextOf("ChapterMenu"), c.printed);
         EXPECT_EQ(requests.chapters, c.chapters);
         EXPECT_EQ(requests.ratings, c.ratings);
     }

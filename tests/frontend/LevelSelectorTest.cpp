@@ -5,6 +5,7 @@
 #include "Simulation/Progress/LevelInfo.h"
 
 #include "FrontEndScene.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -148,18 +149,19 @@ TEST_F(LevelSelectorTest, TheHeadlineIsTheChaptersTitle)
 
 TEST_F(LevelSelectorTest, ATapOnAnUnlockedTileAsksForThatLevelALockedOneOnlyLooksPressed)
 {
-    ::testing::internal::CaptureStdout();
+    LogRecorder log;
+    log.ShowDebug(true);
     gui.Tap(FrontEndScene::CentreOf(Tile(2)));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Level no: 2\n");
+    EXPECT_EQ(log.TextOf("LevelSelector"), "Level no: 2\n");
     EXPECT_EQ(selections.levels, std::vector<int>({2}));
 
     LevelItem* locked = Tile(7);
-    ::testing::internal::CaptureStdout();
+    log.Clear();
     gui.Press(0, FrontEndScene::CentreOf(locked));
     EXPECT_EQ(locked->GetColor().a, 0.5f);
     EXPECT_EQ(locked->GetLock()->GetColor().a, 0.5f);
     gui.Release(0, FrontEndScene::CentreOf(locked));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "level is locked\n");
+    EXPECT_EQ(log.TextOf("LevelSelector"), "level is locked\n");
     EXPECT_EQ(locked->GetColor().a, 1.0f);
     EXPECT_EQ(selections.levels, std::vector<int>({2}));
 }

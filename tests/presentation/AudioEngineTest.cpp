@@ -1,6 +1,7 @@
 #include "Presentation/AudioEngine.h"
 
 #include "engine/SoundPlayer.h"
+#include "support/LogRecorder.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,19 @@ TEST_F(AudioEngineTest, FailedPlayAnswersZeroAndStillCounts)
 {
     EXPECT_EQ(audio.PlaySound("missing.wav"), 0u);
     EXPECT_FALSE(AudioEngine::CanPlay("missing.wav"));
+}
+
+TEST_F(AudioEngineTest, ASoundThatCannotPlayIsSaidOnceInTheDebugLog)
+{
+    LogRecorder log;
+    log.ShowDebug(true);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(audio.PlaySound("gone-a.wav"), 0u);
+        EXPECT_EQ(audio.PlaySound("gone-b.wav"), 0u);
+        AudioEngine::Update(10.0f); // past every throttle
+    }
+    EXPECT_EQ(log.TextOf("ZEP LOG: "), "gone-a.wav did not work \ngone-b.wav did not work \n");
 }
 
 TEST_F(AudioEngineTest, SoundSwitchRefusesWithoutCounting)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -581,16 +583,24 @@ TEST_F(LevelTest, ReadingLogsEachStageAndEchoesAttributes)
                       R"(<Item position="30,30" size="15,15" type="hook"/></Level>)");
     ::testing::internal::CaptureStdout();
     const Level level("room.xml");
-    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     const std::string path = PathOf("room.xml");
     const std::vector<std::string> expectedLog = {
         "Starting loading of Level xml file: " + path, "Level exists, trying to parse : " + path,
         "Level was succesfully parsed : " + path, "Level was succesfully loaded : " + path};
     EXPECT_EQ(ReaderLog(), expectedLog);
-    // The path, then every attribute of the level and its block, but none of the item.
-    EXPECT_EQ(output, path + "\n" + "name: value=[Room]\n" + "shots: value=[3]\n" +
-                          "position: value=[15,15]\n" + "static: value=[true]\n");
+    // Debug lines of the path, then every attribute of the level and its block, but none of
+    // the item.
+    const std::string echo = path + "\n" + "name: value=[Room]\n" + "shots: value=[3]\n" +
+                             "position: value=[15,15]\n" + "static: value=[true]\n";
+    EXPECT_NE(log.TextOf("ZEP LOG: ").find(echo), std::string::npos) << log.TextOf("ZEP LOG: ");
+
+    // With the debug lines off nothing is echoed.
+    log.ShowDebug(false);
+    log.Clear();
+    const Level quiet("room.xml");
+    EXPECT_TRUE(log.lines.empty()) << log.TextOf("ZEP LOG: ");
 }
 
 TEST_F(LevelTest, MalformedFileIsLoggedAndGivesNoObjects)

@@ -7,6 +7,7 @@
 #include "Simulation/Rules/GameStats.h"
 #include "Simulation/Rules/MulliganManager.h"
 #include "Simulation/World/Simulation.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -145,12 +146,13 @@ protected:
         fish.Body()->SetLinearVelocity(b2Vec2(7.0f, -2.0f));
     }
 
-    // Uses the mulligan and returns what it printed.
+    // Uses the mulligan and returns its report to the debug log.
     std::string UseMulligan()
     {
-        testing::internal::CaptureStdout();
+        LogRecorder log;
+        log.ShowDebug(true);
         stats.UseMulligan();
-        return testing::internal::GetCapturedStdout();
+        return log.TextOf("MulliganManager");
     }
 
     Journal journal;
@@ -323,7 +325,7 @@ TEST_F(MulliganTest, TurnStartLetsItemsRememberAndSnapshotsOnlyActivePowerUps)
     stats.UseTail();
     stats.TurnCompleted(false, false);
 
-    EXPECT_EQ(UseMulligan(), "\nSTARTING MULLIGAN \nStart of turn:End of turn:");
+    EXPECT_EQ(UseMulligan(), "\nSTARTING MULLIGAN \nStart of turn:End of turn:\n");
     EXPECT_EQ(powerUps.size(), 1u);
 }
 

@@ -92,3 +92,16 @@ std::vector<std::string> LogRecorder::TaggedTexts() const
     }
     return texts;
 }
+
+std::string LogRecorder::TextOf(const std::string& tag) const
+{
+    std::string text;
+    for (const Line& line : records)
+    {
+        if (line.tag == tag)
+        {
+            text += line.text + "\n";
+        }
+    }
+    return text;
+}

@@ -46,6 +46,9 @@ public:
     // Every line's tag followed by its text, in order.
     std::vector<std::string> TaggedTexts() const;
 
+    // The texts of the lines of that tag, in order, each ended by a line end.
+    std::string TextOf(const std::string& tag) const;
+
     // The text of every line, in order.
     std::vector<std::string> lines;
     std::vector<Line> records;

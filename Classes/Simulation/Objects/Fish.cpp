@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "Core/EventManager.h"
 #include "Core/Random.h"
 #include "Core/Smooth.h"
 #include "Core/TransitionHelper.h"
+#include "engine/base/Log.h"
 
 namespace Orvane
 {
@@ -213,8 +213,8 @@ bool Fish::BeginAim(const b2Vec2& point, int touch)
     pullStart = point;
     state = Pulled;
     Send("PullStarted");
-    std::printf("FISH WAS HITTED\n");
-    std::printf("Fish down\n");
+    engine::Log::Print(engine::Log::Debug, "Fish", "FISH WAS HITTED");
+    engine::Log::Print(engine::Log::Debug, "Fish", "Fish down");
     aimPosition = point;
     return true;
 }

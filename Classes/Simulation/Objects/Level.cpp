@@ -244,9 +244,14 @@ b2Vec2 ReadPair(std::string_view text)
     return pair;
 }
 
-// Adds an attribute as the reader echoes it: "name: value=[value]" on a line of its own.
+// Adds an attribute as the reader echoes it: "name: value=[value]" on a line of its own (to
+// a null echo nothing).
 void Echo(std::pmr::string* echo, std::string_view name, std::string_view value)
 {
+    if (echo == nullptr)
+    {
+        return; // no echo is kept
+    }
     constexpr std::string_view between = ": value=[";
     constexpr std::string_view end = "]\n";
     // One growth of the text, then the pieces copied into place.
@@ -257,6 +262,23 @@ void Echo(std::pmr::string* echo, std::string_view name, std::string_view value)
     out = std::copy(between.begin(), between.end(), out);
     out = std::copy(value.begin(), value.end(), out);
     std::copy(end.begin(), end.end(), out);
+}
+
+// The echo to the log, a debug line for each of its lines; nothing while debug lines are off.
+void WriteEcho(const std::pmr::string& echo)
+{
+    if (!engine::Log::IsDebugEnabled())
+    {
+        return;
+    }
+    std::size_t start = 0;
+    while (start < echo.size())
+    {
+        const std::size_t end = std::min(echo.find('\n', start), echo.size());
+        const std::string line(echo.data() + start, end - start);
+        engine::Log::Write(engine::Log::Debug, logTag, line.c_str());
+        start = end + 1;
+    }
 }
 
 bool ReadStatic(std::string_view text)
@@ -423,7 +445,8 @@ struct Level::Source
     // Null when the file could not be read.
     std::unique_ptr<tinyxml2::XMLDocument> document;
     bool parsed = false;
-    // The path and then every attribute read go to standard output in one write.
+    // With the log's debug lines on, the path and then every attribute read go to the log, a
+    // debug line each.
     std::pmr::string echo{LevelMemory()};
     std::size_t blocks = 0;
     std::size_t toys = 0;
@@ -442,7 +465,7 @@ Level::Source Level::Read(const std::string& fileName)
         engine::Files::Read(source.path, engine::Files::DataFileLimit);
     if (bytes.empty())
     {
-        std::fwrite(source.echo.data(), 1, source.echo.size(), stdout);
+        WriteEcho(source.echo);
         engine::Log::Print(engine::Log::Debug, logTag, "Level FAILED TO LOAD : %s",
                            source.path.c_str());
         return source;
@@ -476,7 +499,10 @@ Level::Source Level::Read(const std::string& fileName)
         }
     }
     // The echo is about as long as the file: reserved, it is not copied as it grows.
-    source.echo.reserve(source.echo.size() + bytes.size() + bytes.size() / 2);
+    if (engine::Log::IsDebugEnabled())
+    {
+        source.echo.reserve(source.echo.size() + bytes.size() + bytes.size() / 2);
+    }
     return source;
 }
 
@@ -504,10 +530,10 @@ Level::Level(Source source)
     {
         if (const tinyxml2::XMLElement* element = node->ToElement())
         {
-            ReadElement(element, &source.echo);
+            ReadElement(element, engine::Log::IsDebugEnabled() ? &source.echo : nullptr);
         }
     }
-    std::fwrite(source.echo.data(), 1, source.echo.size(), stdout);
+    WriteEcho(source.echo);
 
     const b2AABB box = GetLevelBoundingBox();
     ceiling =

@@ -7,8 +7,7 @@
 #include "Simulation/PowerUps/IcePowerUp.h"
 #include "Simulation/Rules/GameStats.h"
 #include "Simulation/Rules/SlotMachine.h"
-
-#include <cstdio>
+#include "engine/base/Log.h"
 
 namespace Orvane
 {
@@ -174,7 +173,8 @@ void AchievementManager::HookDisabled(Item*)
 
 void AchievementManager::InvokeAchievement(const std::string& id)
 {
-    std::printf("\nAchievement unlocked :  %s\n", id.c_str());
+    engine::Log::Print(engine::Log::Debug, "AchievementManager", "\nAchievement unlocked :  %s",
+                       id.c_str());
     if (profile != nullptr)
     {
         profile->InvokeAchievement(id);

@@ -4,10 +4,11 @@
 #include "Simulation/Objects/Item.h"
 #include "Simulation/Rules/GameStats.h"
 #include "Simulation/Rules/Mulligan.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
+#include <string>
 
 #include <box2d/b2_body.h>
 
@@ -80,11 +81,11 @@ void MulliganManager::MulliganUsed(Mulligan* /*mulligan*/)
         return;
     }
 
-    std::printf("\nSTARTING MULLIGAN \n");
-    std::printf("Start of turn:");
-    PrintCounts(startCounts);
-    std::printf("End of turn:");
-    PrintCounts(endCounts);
+    // The report goes to the debug log in one piece when the mulligan is done.
+    std::string report = "\nSTARTING MULLIGAN \nStart of turn:";
+    PrintCounts(startCounts, report);
+    report += "End of turn:";
+    PrintCounts(endCounts, report);
 
     for (size_t i = 0; powerUps != nullptr && i < powerUps->size(); ++i)
     {
@@ -112,12 +113,17 @@ void MulliganManager::MulliganUsed(Mulligan* /*mulligan*/)
         event.count = std::max(CountOf(startCounts, type), CountOf(endCounts, type));
         if (first)
         {
-            std::printf("Result:");
+            report += "Result:";
             first = false;
         }
-        std::printf("%s : %i \n", Type2String(type), event.count);
+        report += std::string(Type2String(type)) + " : " + std::to_string(event.count) + " \n";
         CreatePowerup.Invoke(&event);
     }
+    if (!report.empty() && report.back() == '\n')
+    {
+        report.pop_back(); // the log ends the line
+    }
+    engine::Log::Print(engine::Log::Debug, "MulliganManager", "%s", report.c_str());
 
     for (size_t i = 0; items != nullptr && i < items->size(); ++i)
     {
@@ -175,11 +181,12 @@ int MulliganManager::CountOf(const Counts& counts, PowerUp::PowerUpType type)
     return found != counts.end() ? found->second : 0;
 }
 
-void MulliganManager::PrintCounts(const Counts& counts)
+void MulliganManager::PrintCounts(const Counts& counts, std::string& report)
 {
     for (const auto& entry : counts)
     {
-        std::printf("%s : %i \n", Type2String(entry.first), entry.second);
+        report +=
+            std::string(Type2String(entry.first)) + " : " + std::to_string(entry.second) + " \n";
     }
 }
 

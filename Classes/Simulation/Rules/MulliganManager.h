@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <box2d/b2_math.h>
@@ -64,7 +65,7 @@ private:
     using Counts = std::map<PowerUp::PowerUpType, int>;
 
     static int CountOf(const Counts& counts, PowerUp::PowerUpType type);
-    static void PrintCounts(const Counts& counts);
+    static void PrintCounts(const Counts& counts, std::string& report);
 
     Counts startCounts;
     Counts endCounts;

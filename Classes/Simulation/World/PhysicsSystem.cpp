@@ -1,9 +1,10 @@
 #include "Simulation/World/PhysicsSystem.h"
 
+#include "engine/base/Log.h"
+
 #include <cassert>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -10.0f)))
 {
@@ -13,10 +14,9 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -
 
 PhysicsSystem::~PhysicsSystem()
 {
-    std::printf("DESTRUCTING PHYSICS...\n");
+    engine::Log::Print(engine::Log::Debug, "PhysicsSystem", "DESTRUCTING PHYSICS...");
     world_.reset();
-    std::printf("...PHYSICS DESTRUCTED\n");
-    std::fflush(stdout);
+    engine::Log::Print(engine::Log::Debug, "PhysicsSystem", "...PHYSICS DESTRUCTED");
 }
 
 void PhysicsSystem::update(float dt)
