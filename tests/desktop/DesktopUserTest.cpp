@@ -65,6 +65,16 @@ int FramesIn(const std::string& out, const std::string& scene)
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + line.size());
 }
 
+// The median time of those frames' work in seconds, or -1.
+double MedianFrameSeconds(const std::string& out, const std::string& scene)
+{
+    const std::size_t at = out.find("frames in " + scene + ": ");
+    const std::size_t median = out.find("median ", at);
+    return at == std::string::npos || median == std::string::npos
+               ? -1.0
+               : std::atof(out.c_str() + median + 7) / 1000.0;
+}
+
 // The environment of a run in a window on the display. SDL unloads the X libraries it loaded
 // itself before the leak check runs, so the sanitizer build cannot tell their leaks from ours:
 // these runs leave the leak check to the offscreen runs of the same program.
@@ -241,8 +251,9 @@ TEST_F(DesktopUserTest, FramesAreHeldToTheDisplaysRateAndOnlyAnOffscreenScriptRu
     } cases[] = {
         // Offscreen without a script: 90 frames at 60 a second.
         {{"--frames", "90"}, false, 90, 89.0 / 60.0 - 0.1, 60.0},
-        // Offscreen with a script: ten seconds of frames as fast as they can be drawn.
-        {{"--script", Script("at 10 quit\n")}, false, 601, 0.0, 9.0},
+        // Offscreen with a script: ten seconds of frames as fast as they can be drawn (below,
+        // as long as their work takes).
+        {{"--script", Script("at 10 quit\n")}, false, 601, 0.0, 60.0},
         // A script in a window keeps to the display.
         {{"--script", Script("at 2 quit\n")}, true, 121, 2.0 - 0.1, 60.0},
     };
@@ -264,6 +275,15 @@ TEST_F(DesktopUserTest, FramesAreHeldToTheDisplaysRateAndOnlyAnOffscreenScriptRu
         EXPECT_EQ(FramesIn(run.out, "MainMenu"), c.frames) << run.out;
         EXPECT_GT(seconds, c.least);
         EXPECT_LT(seconds, c.most);
+        if (c.least == 0.0)
+        {
+            // No waits between the frames: faster than 60 a second, or, on a machine too busy
+            // for that, about the time their work takes.
+            const double work = MedianFrameSeconds(run.out, "MainMenu") * c.frames;
+            EXPECT_TRUE(seconds < c.frames / 60.0 - 1.0 || seconds < 1.5 * work + 1.0)
+                << seconds << " s for " << work << " s of work\n"
+                << run.out;
+        }
     }
 
     // Played in the window for two seconds: no more than the display's frames.
