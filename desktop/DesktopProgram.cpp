@@ -5,8 +5,11 @@
 
 #include "FrontEnd/GameApplication.h"
 #include "FrontEnd/HostActivity.h"
+#include "GameScreen/OrvaneMain.h"
+#include "Simulation/Rules/GameStats.h"
 #include "engine/Director.h"
 #include "engine/GlView.h"
+#include "engine/Scene.h"
 #include "engine/SoundPlayer.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
@@ -365,6 +368,27 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
         case InputScript::Kind::Pull:
             pull.Begin(command.x, command.y, 0, now);
             break;
+        case InputScript::Kind::Tap:
+            pull.Begin(0.0f, 0.0f, 0, now, ScriptedPull::TapDuration);
+            break;
+        case InputScript::Kind::OpenLevel:
+        {
+            // As the level page opens a level: the game screen goes over the front end.
+            const LevelChapter::ChapterName chapter =
+                command.text == "Kitchen"      ? LevelChapter::Kitchen
+                : command.text == "LivingRoom" ? LevelChapter::LivingRoom
+                                               : LevelChapter::PlayRoom;
+            engine::Scene* game = OrvaneMain::scene(command.number - 1, chapter);
+            director.PushScene(game);
+            game->Release();
+            break;
+        }
+        case InputScript::Kind::ExpectWon:
+            if (!ExpectWon(command))
+            {
+                return false;
+            }
+            break;
         case InputScript::Kind::KeyBack:
             director.InjectKey(engine::KeypadDispatcher::Key::Back);
             break;
@@ -462,6 +486,40 @@ void DesktopProgram::HandleEvent(const SDL_Event& event)
     case engine::SdlEventTranslator::AppEvent::None:
         break;
     }
+}
+
+bool DesktopProgram::ExpectWon(const InputScript::Command& command)
+{
+    const engine::Scene* scene = engine::Director::Shared().RunningScene();
+    const OrvaneMain* game = scene != nullptr && !scene->Children().empty()
+                                 ? dynamic_cast<const OrvaneMain*>(scene->Children().front())
+                                 : nullptr;
+    std::string found = "no level in play";
+    if (game != nullptr)
+    {
+        const GameStats* stats = game->GetGameStats();
+        if (!stats->GetIsLevelFinished())
+        {
+            found = "the level still in play";
+        }
+        else if (!stats->WasLevelASucces())
+        {
+            found = "the level lost";
+        }
+        else if (stats->GetStars() < command.number)
+        {
+            found = "the level won with " + std::to_string(stats->GetStars()) + " stars";
+        }
+        else
+        {
+            return true;
+        }
+    }
+    Fail("script line " + std::to_string(command.line) + " at " + std::to_string(command.at) +
+             " s: expected the level won with at least " + std::to_string(command.number) +
+             " stars, found " + found,
+         ScriptFailed);
+    return false;
 }
 
 void DesktopProgram::Frame(float dt)

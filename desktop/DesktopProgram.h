@@ -60,6 +60,8 @@ private:
     void Scripted();
     // Runs the commands due at `now`; false when the run must end before the next frame.
     bool RunCommands(double now, std::size_t& next);
+    // Fails the run unless the level in play is won with at least the command's stars.
+    bool ExpectWon(const InputScript::Command& command);
     void HandleEvent(const SDL_Event& event);
     void Frame(float dt);
     void SaveScreenshots();

@@ -143,6 +143,36 @@ bool InputScript::Parse(const std::string& text, std::string& error)
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
         }
+        else if (name == "tap")
+        {
+            command.kind = Kind::Tap;
+        }
+        else if (name == "open-level")
+        {
+            command.kind = Kind::OpenLevel;
+            double level = 0.0;
+            if (!(in >> command.text) ||
+                (command.text != "PlayRoom" && command.text != "LivingRoom" &&
+                 command.text != "Kitchen") ||
+                !ReadNumber(in, level) || level != std::floor(level) || level < 1 || level > 999)
+            {
+                error =
+                    where + "open-level wants PlayRoom, LivingRoom or Kitchen and a level 1-999";
+                return false;
+            }
+            command.number = static_cast<int>(level);
+        }
+        else if (name == "expect-won")
+        {
+            command.kind = Kind::ExpectWon;
+            double stars = 0.0;
+            if (!ReadNumber(in, stars) || stars != std::floor(stars) || stars < 1 || stars > 3)
+            {
+                error = where + "expect-won wants the least stars 1-3";
+                return false;
+            }
+            command.number = static_cast<int>(stars);
+        }
         else if (name == "key")
         {
             std::string key;

@@ -20,6 +20,9 @@ public:
         Up,
         Cancel,
         Pull,
+        Tap,
+        OpenLevel,
+        ExpectWon,
         KeyBack,
         KeyMenu,
         Background,
@@ -38,7 +41,9 @@ public:
         // A finger's point, or the aim vector of a pull.
         float x = 0.0f;
         float y = 0.0f;
-        // The file of a screenshot, the name of an expected scene.
+        // The level number of open-level, the least stars of expect-won.
+        int number = 0;
+        // The file of a screenshot, the name of an expected scene, the chapter of open-level.
         std::string text;
         int line = 0;
     };

@@ -11,8 +11,9 @@
 namespace Orvane::Desktop
 {
 
-void ScriptedPull::Begin(float x, float y, int touch, double now)
+void ScriptedPull::Begin(float x, float y, int touch, double now, double seconds)
 {
+    duration = seconds;
     active = true;
     down = false;
     done = false;
@@ -45,7 +46,7 @@ bool ScriptedPull::Frame(engine::Director& director, double now, std::string& er
         return false;
     }
     const float fraction =
-        down ? static_cast<float>(std::min(1.0, (now - start) / Duration)) : 0.0f;
+        down ? static_cast<float>(std::min(1.0, (now - start) / duration)) : 0.0f;
     const b2Vec2 fish = game->GetFish()->GetPosition();
     const engine::Point world(fish.x - aimX * fraction, fish.y - aimY * fraction);
     const engine::Point view = game->GetCamera()->TransformPoint(world);

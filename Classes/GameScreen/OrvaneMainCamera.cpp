@@ -1,6 +1,7 @@
 #include "GameScreen/OrvaneMain.h"
 
 #include "GameScreen/GameControls.h"
+#include "GameScreen/LevelEntrance.h"
 #include "Presentation/Camera.h"
 #include "Simulation/Objects/Fish.h"
 #include "Simulation/Objects/FishBowl.h"
@@ -47,14 +48,11 @@ void OrvaneMain::UpdateCamera(float dt)
     const float H = screenSize.height;
     const float cur = currentZoom;
     Fish* fish = play->GetFish();
-    const Level* level = play->GetLevel();
 
     switch (state)
     {
     case Intro:
-        camera->SetSmoothFactors(0.95f, 0.95f);
-        camera->SetZoom(cameraAnimation.GetZoom(cur));
-        camera->Center(cameraAnimation.GetPosition(cur));
+        LevelEntrance::SteerIntro(*camera, cameraAnimation, cur);
         break;
     case Zoomer:
         camera->SetSmoothFactors(0.995f, 0.995f);
@@ -63,45 +61,14 @@ void OrvaneMain::UpdateCamera(float dt)
         camera->ResetSmoothness();
         break;
     case HandIntro:
-    {
-        camera->SetSmoothFactors(0.95f, 0.95f);
-        const b2Vec2 levelStart = level ? level->GetStartPosition() : b2Vec2(0.0f, 0.0f);
-        const engine::Point start = camera->GetPositionWithLimits(ToPoint(levelStart));
-        camera->SetZoom(cur);
-        camera->Center(start);
-        if (!hand->IsAnimating())
+        if (LevelEntrance::SteerHand(*camera, *hand, *play, screenSize, cur))
         {
-            const engine::Point centre =
-                camera->TransformViewToWorld(engine::Point(W * 0.5f, H * 0.5f), true);
-            const float dx = start.x - centre.x;
-            const float dy = start.y - centre.y;
-            if (dx * dx + dy * dy < 2.25f && std::abs(camera->GetZoom() - cur) < 0.4f)
-            {
-                const engine::Point top = camera->TransformViewToWorld(engine::Point(W, H), true);
-                hand->start = b2Vec2(levelStart.x + 1.0f, top.y + 8.0f);
-                const engine::Point end =
-                    camera->TransformViewToWorld(engine::Point(W * 0.5f, H * 0.85f), true);
-                hand->end = b2Vec2(hand->start.x, end.y);
-                hand->current = hand->start;
-                handRenderer->AddRenderable(hand.get());
-                camera->SetAllowedToScroll(true);
-                cameraOnFish = true;
-                hand->StartAnimation(1.5f);
-                play->CarryFish(hand->start);
-                fishRenderer->AddRenderable(fish);
-            }
-        }
-        else if (hand->GetProgress() < 0.5f)
-        {
-            fish->SetRotation(-1.5697963f);
-            fish->SetPosition(hand->current - b2Vec2(1.0f, 6.0f));
-        }
-        else
-        {
-            play->ReleaseFish();
+            handRenderer->AddRenderable(hand.get());
+            camera->SetAllowedToScroll(true);
+            cameraOnFish = true;
+            fishRenderer->AddRenderable(fish);
         }
         break;
-    }
     case Pinch:
         camera->SetSmoothFactors(0.985f, 0.985f);
         currentZoom = controls->GetZoom();

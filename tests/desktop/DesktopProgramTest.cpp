@@ -266,6 +266,29 @@ TEST_F(DesktopProgramTest, AFailedExpectationEndsTheRunWithItsLineAndStatus3)
     EXPECT_NE(run.err.find("showing MainMenu/FrontMenu"), std::string::npos) << run.err;
 }
 
+TEST_F(DesktopProgramTest, AnOpenedLevelIsWonByTheCheckedShotAndAnUnfinishedOneFailsItsCheck)
+{
+    // The level check's replay of the first level's plan, in the window size it plans for.
+    const auto won = OrvaneProcess::Run({"--data-dir", store, "--size", "512x384", "--script",
+                                         Script("at 1 open-level PlayRoom 1\n"
+                                                "at 1.1 expect-scene OrvaneMain/PlayRoom-1\n"
+                                                "at 7.9917 down 0 256 300\n"
+                                                "at 8.0917 up 0 256 300\n"
+                                                "at 8.5583 pull 6.1591 2.5512\n"
+                                                "at 12.0083 expect-won 3\n"
+                                                "at 12.0250 quit\n")},
+                                        folder.path, {});
+    ExpectCleanExit(won);
+
+    const auto early =
+        OrvaneProcess::Run({"--data-dir", folder / "store2", "--size", "512x384", "--script",
+                            Script("at 1 open-level Kitchen 3\nat 2 expect-won 1\nat 3 quit\n")},
+                           folder.path, {});
+    EXPECT_EQ(early.status, 3) << early.err;
+    EXPECT_NE(early.err.find("orvane: script line 2"), std::string::npos) << early.err;
+    EXPECT_NE(early.err.find("found the level still in play"), std::string::npos) << early.err;
+}
+
 TEST_F(DesktopProgramTest, TheSocialButtonsReachTheHostAndNoBrowserOpensUnlessAllowed)
 {
     // The title page's first social button (top right), then its second.

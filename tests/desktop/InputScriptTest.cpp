@@ -33,15 +33,18 @@ TEST(InputScriptTest, EveryCommandWithItsArguments)
                              "at 5 pull -3.5 2\n"
                              "at 6 screenshot out/title.png\n"
                              "at 7 expect-scene MainMenu/FrontMenu\n"
-                             "at 8 quit\n",
+                             "at 8 quit\n"
+                             "at 9 tap\n"
+                             "at 9.5 open-level Kitchen 15\n"
+                             "at 10 expect-won 2\n",
                              error))
         << error;
     const auto& c = script.Commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 16u);
     const Kind kinds[] = {Kind::Down,        Kind::Move,    Kind::Up,         Kind::Cancel,
                           Kind::KeyBack,     Kind::KeyMenu, Kind::Background, Kind::Foreground,
                           Kind::LoseContext, Kind::Pull,    Kind::Screenshot, Kind::ExpectScene,
-                          Kind::Quit};
+                          Kind::Quit,        Kind::Tap,     Kind::OpenLevel,  Kind::ExpectWon};
     for (std::size_t i = 0; i < c.size(); ++i)
     {
         EXPECT_EQ(c[i].kind, kinds[i]) << "command " << i;
@@ -56,6 +59,9 @@ TEST(InputScriptTest, EveryCommandWithItsArguments)
     EXPECT_FLOAT_EQ(c[9].y, 2.0f);
     EXPECT_EQ(c[10].text, "out/title.png");
     EXPECT_EQ(c[11].text, "MainMenu/FrontMenu");
+    EXPECT_EQ(c[14].text, "Kitchen");
+    EXPECT_EQ(c[14].number, 15);
+    EXPECT_EQ(c[15].number, 2);
 }
 
 TEST(InputScriptTest, LinesRunInTimeOrderAndEqualTimesInFileOrder)
@@ -90,6 +96,12 @@ TEST(InputScriptTest, AMalformedLineIsNamedAndNothingRuns)
         {"at 1 screenshot\n", "wants a file"},
         {"at 1 expect-scene\n", "scene name"},
         {"at 1 pull 3\n", "aim vector"},
+        {"at 1 open-level Attic 1\n", "PlayRoom, LivingRoom or Kitchen"},
+        {"at 1 open-level Kitchen 0\n", "a level 1-999"},
+        {"at 1 open-level Kitchen\n", "a level 1-999"},
+        {"at 1 expect-won 4\n", "stars 1-3"},
+        {"at 1 expect-won\n", "stars 1-3"},
+        {"at 1 tap 3 4\n", "unexpected \"3\""},
         {"at 1 quit now\n", "unexpected \"now\""},
     };
     for (const auto& c : cases)

@@ -15,6 +15,24 @@ using LevelCheck::StabilityCheck;
 namespace
 {
 
+std::string RoomWith(const std::string& objects)
+{
+    return std::string(
+               R"(<Level name="Room" shots="3" pointsFor2Stars="1" pointsFor3Stars="2" startPosition="100,46">
+        <Block position="600,15" size="1200,30" type="earth" static="true"/>)") +
+           objects + "</Level>";
+}
+
+// The start findings of a fresh load of the room.
+std::vector<std::string> CheckStart(const std::string& objects)
+{
+    AssetFolder assets;
+    assets.Write("room.xml", RoomWith(objects));
+    LevelPlayer player;
+    player.Load("room.xml", 9, Orvane::LevelChapter::PlayRoom);
+    return StabilityCheck::Start(player);
+}
+
 std::vector<std::string> Check(const std::string& objects)
 {
     AssetFolder assets;
@@ -83,5 +101,42 @@ TEST_F(StabilityCheckTest, WhatBreaksOrGoesOffByItselfIsReported)
             found = found || fault.find(c.fault) != std::string::npos;
         }
         EXPECT_TRUE(found) << c.what;
+    }
+}
+
+TEST_F(StabilityCheckTest, AStartThatMovesOrOverlapsIsFoundAndAStillOneIsNot)
+{
+    EXPECT_TRUE(CheckStart(R"(<Block position="400,70" size="20,80" type="wood" shape="20x80"/>
+        <Toy position="600,50" size="40,40" type="duck"/>
+        <FishBowl position="1000,105" size="242,150"/>)")
+                    .empty());
+
+    struct Case
+    {
+        const char* what;
+        const char* objects;
+        const char* finding;
+    };
+    const Case cases[] = {
+        // A plank a little above its pillar drops onto it when woken.
+        {"a plank above its pillar",
+         R"(<Block position="400,70" size="20,80" type="wood" shape="20x80"/>
+            <Block position="400,125" size="160,10" type="wood"/>)",
+         "the object at (400, 125) px moved"},
+        // Two blocks placed into each other.
+        {"blocks in each other",
+         R"(<Block position="500,60" size="60,60" type="stone" shape="40x40"/>
+            <Block position="530,60" size="60,60" type="stone" shape="40x40"/>)",
+         "overlap by"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<std::string> findings = CheckStart(c.objects);
+        bool found = false;
+        for (const std::string& finding : findings)
+        {
+            found = found || finding.find(c.finding) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << c.what << ": " << testing::PrintToString(findings);
     }
 }

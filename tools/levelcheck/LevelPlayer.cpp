@@ -5,8 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "GameScreen/LevelEntrance.h"
+#include "GameScreen/LevelZoomer.h"
+#include "Lesson.h"
 #include "Simulation/Objects/FishBowl.h"
+#include "Simulation/Objects/Item.h"
 #include "Simulation/Objects/Level.h"
+#include "Simulation/Objects/PowerUpBlock.h"
 
 using Orvane::FishBowl;
 
@@ -16,26 +21,187 @@ namespace LevelCheck
 namespace
 {
 
-// A tap lasts a few frames, well under the 0.3 s that would make it a pull.
-const int TapFrames = 3;
+// At its closest zoom the game shows 1024 / 30 world units across.
+const float ViewWidth = 1024.0f / 30.0f;
+// The zoom the game screen starts a level at: 30 for a window 1024 wide.
+const float BaseZoom = LevelPlayer::Screen.width / 1024.0f * 30.0f;
+
+int FramesOf(float seconds)
+{
+    return static_cast<int>(std::ceil(seconds / LevelPlayer::FrameTime - 1e-3f));
+}
 
 } // namespace
 
-void LevelPlayer::Load(const std::string& fileName, int levelIndex,
-                       Orvane::LevelChapter::ChapterName chapter)
+LevelPlayer::LevelPlayer() : camera(engine::Point(Screen.width, Screen.height))
 {
+    Orvane::LevelCameraAnimation::ScreenSize = Screen;
+    Orvane::LevelZoomer::ScreenSize = Screen;
+    intro.Finished.Hook(this, &LevelPlayer::IntroFinished);
+    hand.AnimationFinished.Hook(this, &LevelPlayer::HandFinished);
+    play.GetHelpManager()->TipRequested.Hook(this, &LevelPlayer::TipRequested);
+    play.PickUpLeaving.Hook(this, &LevelPlayer::PickUpLeaving);
+    play.ToyLeaving.Hook(this, &LevelPlayer::ToyLeaving);
+    play.PowerUpJoined.Hook(this, &LevelPlayer::PowerUpJoined);
+}
+
+LevelPlayer::~LevelPlayer()
+{
+    play.GetHelpManager()->TipRequested.UnHook(this, &LevelPlayer::TipRequested);
+    hand.AnimationFinished.UnHook(this, &LevelPlayer::HandFinished);
+    intro.Finished.UnHook(this, &LevelPlayer::IntroFinished);
+}
+
+void LevelPlayer::Load(const std::string& fileName, int levelIndex,
+                       Orvane::LevelChapter::ChapterName chapter, Entrance entrance)
+{
+    frames = 0;
+    tipFrames.clear();
+    hand.Reset();
+    cameraOnFish = false;
     play.Load(fileName, levelIndex, chapter, nullptr, false);
-    play.ReleaseFish();
-    seconds = 0.0f;
+    uses = 0;
+    for (Orvane::Item* item : play.GetItems())
+    {
+        item->Activated.Hook(this, &LevelPlayer::ItemActivated);
+    }
+    if (entrance == Entrance::Bare)
+    {
+        play.ReleaseFish();
+        state = State::Play;
+        return;
+    }
+
+    // The game screen's camera for a first entry: the room's walls, the zoom that fits the room
+    // and the player's zoom within it, on the intro's first point.
+    Orvane::LevelZoomer zoomer;
+    zoomer.AnalyzeLevel(play.GetLevel());
+    const float minZoom = zoomer.GetMinZoom();
+    camera.SetAllowedToScroll(false);
+    camera.Reset();
+    const b2AABB box = play.GetLevel()->GetLevelBoundingBox();
+    camera.SetWorldBounds(
+        engine::Rect(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y));
+    camera.SetZoomLimits(minZoom, std::max(minZoom, BaseZoom));
+    zoom = BaseZoom < minZoom ? minZoom : BaseZoom;
+    intro.AnalyzeLevel(play.GetLevel());
+    intro.Begin(intro.GetLength() / 20.0f);
+    state = State::Intro;
+    SteerCamera(1.0f);
+    camera.ResetSmoothness();
+    // The intro runs its course untouched; the hand comes after it.
+    while (state == State::Intro)
+    {
+        Frame();
+    }
 }
 
 void LevelPlayer::Frame()
 {
+    FingerFrame(nullptr);
+}
+
+void LevelPlayer::FingerFrame(const b2Vec2* finger)
+{
     const float dt = FrameTime;
-    play.UpdateShown(true);
-    play.Step(dt, true);
+    if (finger != nullptr)
+    {
+        play.GetFish()->Aiming(*finger, 0);
+    }
+    play.UpdateShown(cameraOnFish || state == State::Play);
+    if (state == State::Intro)
+    {
+        intro.Update(dt);
+    }
+    else if (state == State::HandIntro)
+    {
+        hand.Update(dt);
+    }
+    play.Step(dt, state == State::Play);
+    SteerCamera(dt);
+    const b2Vec2 start = play.GetLevel()->GetStartPosition();
+    if (state == State::Play && std::abs(play.GetFish()->GetPosition().x - start.x) > ViewWidth / 2)
+    {
+        uses |= Lesson::WideRoom;
+    }
     play.GetHelpArrowManager()->Update(dt);
-    seconds += dt;
+    ++frames;
+}
+
+void LevelPlayer::SteerCamera(float dt)
+{
+    if (state == State::Intro)
+    {
+        Orvane::LevelEntrance::SteerIntro(camera, intro, zoom);
+    }
+    else if (state == State::HandIntro)
+    {
+        cameraOnFish =
+            Orvane::LevelEntrance::SteerHand(camera, hand, play, Screen, zoom) || cameraOnFish;
+    }
+    else
+    {
+        return;
+    }
+    camera.LimitsEnabled(true);
+    camera.Update(dt);
+}
+
+void LevelPlayer::IntroFinished(Orvane::LevelCameraAnimation* /*animation*/)
+{
+    state = play.IsHandBringingFish() ? State::HandIntro : State::Play;
+    // The game screen moves its camera on at once.
+    SteerCamera(FrameTime);
+}
+
+void LevelPlayer::HandFinished(Orvane::Hand* /*hand*/)
+{
+    state = State::Play;
+}
+
+void LevelPlayer::PickUpLeaving(Orvane::PowerUpBlock* pickUp)
+{
+    switch (pickUp->GetType())
+    {
+    case Orvane::PowerUpBlock::PickUpFire:
+        uses |= Lesson::Fire;
+        break;
+    case Orvane::PowerUpBlock::PickUpDynamite:
+        uses |= Lesson::Dynamite;
+        break;
+    case Orvane::PowerUpBlock::PickUpIce:
+        uses |= Lesson::Ice;
+        break;
+    case Orvane::PowerUpBlock::PickUpPinCushion:
+        uses |= Lesson::Pins;
+        break;
+    case Orvane::PowerUpBlock::PickUpTail:
+        uses |= Lesson::Tails;
+        break;
+    }
+}
+
+void LevelPlayer::ToyLeaving(Orvane::Toy* /*toy*/)
+{
+    uses |= Lesson::Toys;
+}
+
+void LevelPlayer::PowerUpJoined(Orvane::PowerUp* /*powerUp*/)
+{
+    if (play.GetPowerUps().size() >= 2)
+    {
+        uses |= Lesson::TwoPickUps;
+    }
+}
+
+void LevelPlayer::ItemActivated(Orvane::Item* item)
+{
+    uses |= item->GetType() == Orvane::Item::ItemHook ? Lesson::Hook : Lesson::Firecracker;
+}
+
+void LevelPlayer::TipRequested(std::string* /*name*/)
+{
+    tipFrames.push_back(frames);
 }
 
 void LevelPlayer::Frames(int count)
@@ -48,14 +214,14 @@ void LevelPlayer::Frames(int count)
 
 bool LevelPlayer::Settle(float maxSeconds)
 {
-    const float end = seconds + maxSeconds;
-    while (seconds < end)
+    const int end = frames + FramesOf(maxSeconds);
+    while (frames < end)
     {
         if (GetOutcome() != Playing)
         {
             return true;
         }
-        if (play.IsTurnCompleted() && play.GetFish()->IsLyingStill() &&
+        if (state == State::Play && play.IsTurnCompleted() && play.GetFish()->IsLyingStill() &&
             play.GetSimulation()->IsAllBodiesAsleep())
         {
             return true;
@@ -72,14 +238,15 @@ bool LevelPlayer::CanShoot() const
            fish.IsLyingStill();
 }
 
-bool LevelPlayer::Shoot(const b2Vec2& aim, float holdSeconds)
+bool LevelPlayer::Shoot(const b2Vec2& aim)
 {
     if (!CanShoot())
     {
         return false;
     }
     Orvane::Fish& fish = *play.GetFish();
-    if (!fish.BeginAim(fish.GetPosition(), 0))
+    b2Vec2 finger = fish.GetPosition();
+    if (!fish.BeginAim(finger, 0))
     {
         // Pulls are forbidden for now; the touch is let go without a tap.
         if (fish.GetTouchIndex() == 0)
@@ -89,16 +256,16 @@ bool LevelPlayer::Shoot(const b2Vec2& aim, float holdSeconds)
         return false;
     }
     play.PullStarted();
-    const int frames = std::max(1, static_cast<int>(std::lround(holdSeconds / FrameTime)));
-    b2Vec2 finger = fish.GetPosition() - aim;
-    for (int i = 0; i < frames; ++i)
+    // The finger goes down on the fish, then moves out with it a step each frame; the frame it
+    // reaches the full pull it is lifted where it is.
+    FingerFrame(&finger);
+    const int steps = FramesOf(PullSeconds);
+    for (int i = 1; i <= steps; ++i)
     {
-        finger = fish.GetPosition() - aim;
-        fish.Aiming(finger, 0);
-        Frame();
+        const float fraction = std::min(1.0f, static_cast<float>(i) / static_cast<float>(steps));
+        finger = fish.GetPosition() - fraction * aim;
+        FingerFrame(&finger);
     }
-    finger = fish.GetPosition() - aim;
-    fish.Aiming(finger, 0);
     if (!fish.EndAim(finger, 0))
     {
         return false;
@@ -114,7 +281,9 @@ void LevelPlayer::Tap()
         return;
     }
     Orvane::Fish& fish = *play.GetFish();
-    if (fish.BeginAim(fish.GetPosition(), 0))
+    const b2Vec2 finger = fish.GetPosition();
+    const bool aiming = fish.BeginAim(finger, 0);
+    if (aiming)
     {
         play.PullStarted();
     }
@@ -122,8 +291,12 @@ void LevelPlayer::Tap()
     {
         return;
     }
-    Frames(TapFrames);
-    fish.EndAim(fish.GetPosition(), 0);
+    uses |= Lesson::Poke;
+    for (int i = 0; i <= FramesOf(TapSeconds); ++i)
+    {
+        FingerFrame(aiming ? &finger : nullptr);
+    }
+    fish.EndAim(finger, 0);
 }
 
 bool LevelPlayer::CanPoke()

@@ -34,6 +34,8 @@ struct Plan
     Step step[MaxSteps];
     int score = 0;
     int stars = 0;
+    // The lessons (Lesson bits) the plan used on its way.
+    unsigned uses = 0;
 
     // Fewer shots is better, then a higher score.
     bool BetterThan(const Plan& other) const
@@ -70,9 +72,21 @@ struct Found
 {
     Plan fewest;
     Plan richest;
+    // The lessons (Lesson bits) that some win, and some three-star win, did without.
+    unsigned winsWithout = 0;
+    unsigned threeStarsWithout = 0;
+
+    // Notes a win that used the lessons of uses.
+    void Won(unsigned uses, int stars)
+    {
+        winsWithout |= ~uses;
+        threeStarsWithout |= stars == 3 ? ~uses : 0u;
+    }
 
     void Take(const Found& other)
     {
+        winsWithout |= other.winsWithout;
+        threeStarsWithout |= other.threeStarsWithout;
         if (other.fewest.BetterThan(fewest))
         {
             fewest = other.fewest;

@@ -1,5 +1,7 @@
 #include "ShippedSet.h"
 
+#include "Lesson.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -349,9 +351,9 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
 
 void ShippedSet::PrintTable(const std::vector<LevelReport>& reports, FILE* out)
 {
-    std::fprintf(out, "%-10s %3s  %-16s %-22s %5s %4s %7s %5s %7s %7s %6s %10s\n", "chapter", "#",
-                 "file", "name", "shots", "used", "score", "stars", "2 stars", "3 stars", "share",
-                 "difficulty");
+    std::fprintf(out, "%-10s %3s  %-16s %-22s %5s %4s %7s %5s %7s %7s %6s %6s %6s %8s %10s\n",
+                 "chapter", "#", "file", "name", "shots", "used", "score", "stars", "2 stars",
+                 "3 stars", "share", "robust", "grid", "expected", "difficulty");
     auto printShots = [out](const char* title, const Plan& plan)
     {
         std::fprintf(out, "%-10s      %s (%d points, %d stars):\n", "", title, plan.score,
@@ -371,19 +373,43 @@ void ShippedSet::PrintTable(const std::vector<LevelReport>& reports, FILE* out)
     };
     for (const LevelReport& report : reports)
     {
-        std::fprintf(out, "%-10s %3d  %-16s %-22s %5d %4s %7d %5d %7d %7d %5.0f%% %10.2f\n",
+        char expected[16] = "-";
+        if (report.ExpectedShots() > 0.0f)
+        {
+            std::snprintf(expected, sizeof(expected), "%.2f", report.ExpectedShots());
+        }
+        std::fprintf(out,
+                     "%-10s %3d  %-16s %-22s %5d %4s %7d %5d %7d %7d %5.0f%% %5.0f%% %5.1f%% %8s "
+                     "%10.2f\n",
                      ChapterName(report.chapter), report.index + 1, report.file, report.name,
                      report.shots,
                      report.plan.won ? std::to_string(report.plan.steps).c_str() : "-",
                      report.best.score, report.best.stars, report.scoreFor2Stars,
-                     report.scoreFor3Stars, report.Share() * 100.0f, report.Difficulty());
+                     report.scoreFor3Stars, report.Share() * 100.0f, report.Robust() * 100.0f,
+                     report.GridShare() * 100.0f, expected, report.Difficulty());
         if (report.plan.won)
         {
             printShots("fewest shots", report.plan);
         }
-        if (report.best.won && report.best.score > report.plan.score)
+        if (report.PrintsBest())
         {
             printShots("best score", report.best);
+        }
+        for (unsigned lesson = 1; lesson <= Lesson::All; lesson <<= 1)
+        {
+            if ((report.taught & lesson) == 0)
+            {
+                continue;
+            }
+            auto yes = [](bool value) { return value ? "yes" : "no"; };
+            std::fprintf(out,
+                         "%-10s      lesson %s: used by the fewest-shots plan %s, by the "
+                         "best-score plan %s; a win without it %s, three stars without it %s\n",
+                         "", Lesson::Name(lesson),
+                         report.plan.won ? yes((report.plan.uses & lesson) != 0) : "-",
+                         report.PrintsBest() ? yes((report.best.uses & lesson) != 0) : "-",
+                         yes((report.winsWithout & lesson) != 0),
+                         yes((report.threeStarsWithout & lesson) != 0));
         }
     }
 }

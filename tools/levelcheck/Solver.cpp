@@ -5,6 +5,7 @@
 #include <random>
 
 #include "LevelPlayer.h"
+#include "PlanReplay.h"
 
 namespace LevelCheck
 {
@@ -41,10 +42,12 @@ Solver::Trial Solver::Play(LevelPlayer& player, const Step& step, bool withTaps)
     Trial trial;
     for (int i = 0; withTaps && i < step.taps; ++i)
     {
+        player.Frames(LevelPlayer::RestFrames);
         player.Tap();
         player.Settle(TapSeconds);
     }
-    trial.fired = player.Shoot(step.Aim(), HoldSeconds);
+    player.Frames(LevelPlayer::RestFrames);
+    trial.fired = player.Shoot(PlanReplay::PrintedAim(step));
     if (trial.fired)
     {
         player.Settle(ShotSeconds);
@@ -60,6 +63,7 @@ Solver::Trial Solver::Play(LevelPlayer& player, const Step& step, bool withTaps)
     trial.tails = stats.GetTails();
     trial.distance = player.DistanceToBowl();
     trial.height = player.GetFish().GetPosition().y;
+    trial.uses = player.Uses();
     return trial;
 }
 
@@ -69,6 +73,8 @@ Solver::Result Solver::Solve(LevelPlayer& player)
     const Found found = Search(player, Plan(), 0, true, Plan::MaxSteps);
     result.plan = found.fewest;
     result.best = found.richest;
+    result.winsWithout = found.winsWithout;
+    result.threeStarsWithout = found.threeStarsWithout;
     return result;
 }
 
@@ -126,6 +132,7 @@ Plan Solver::Extend(const Plan& prefix, const Step& step, const Trial& trial) co
     plan.won = trial.outcome == LevelPlayer::Won;
     plan.score = trial.score;
     plan.stars = trial.stars;
+    plan.uses = trial.uses;
     return plan;
 }
 
@@ -145,7 +152,7 @@ Found Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool roo
                                             Step test;
                                             test.power = 3.0f;
                                             test.angle = 45.0f;
-                                            result.refused = !player.Shoot(test.Aim(), 0.5f);
+                                            result.refused = !player.Shoot(test.Aim());
                                             return result;
                                         })[0];
     if (probe.refused)
@@ -155,6 +162,7 @@ Found Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool roo
         {
             return Found();
         }
+        player.Frames(LevelPlayer::RestFrames);
         player.Tap();
         player.Settle(TapSeconds);
         return Search(player, prefix, taps + 1, root, shotsLeft);
@@ -243,6 +251,13 @@ Found Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool roo
     }
 
     Found found;
+    for (const Trial& trial : trials)
+    {
+        if (trial.outcome == LevelPlayer::Won)
+        {
+            found.Won(trial.uses, trial.stars);
+        }
+    }
     if (winner >= 0)
     {
         found.fewest = Extend(prefix, candidates[static_cast<size_t>(winner)],
@@ -340,6 +355,7 @@ Found Solver::Search(LevelPlayer& player, const Plan& prefix, int taps, bool roo
         found.Take(pool.Run<Found>(1,
                                    [&](int)
                                    {
+                                       player.Frames(LevelPlayer::RestFrames);
                                        player.Tap();
                                        player.Settle(TapSeconds);
                                        return Search(player, prefix, taps + 1, false, shotsLeft);

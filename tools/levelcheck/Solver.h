@@ -44,6 +44,10 @@ public:
         Plan best;
         int sampled = 0;
         int sampledWins = 0;
+        // The lessons (Lesson bits) that some win the search met, and some three-star win, did
+        // without.
+        unsigned winsWithout = 0;
+        unsigned threeStarsWithout = 0;
     };
 
     // What one try left behind.
@@ -57,6 +61,8 @@ public:
         float distance = 0.0f;
         // Where the fish came to rest, for following high perches too.
         float height = 0.0f;
+        // The lessons used since the load.
+        unsigned uses = 0;
     };
 
     explicit Solver(const Settings& settings);
@@ -64,8 +70,6 @@ public:
     // Solves the level loaded into the player, from its resting start.
     Result Solve(LevelPlayer& player);
 
-    // A shot as the solver plays it: the pull held this long.
-    static constexpr float HoldSeconds = 0.5f;
     // How long a shot may take before the player fires again regardless.
     static constexpr float ShotSeconds = 25.0f;
 

@@ -17,6 +17,12 @@ public:
     static constexpr float Seconds = 20.0f;
 
     static std::vector<std::string> Run(LevelPlayer& player);
+
+    // The start of a freshly loaded level: objects that overlap (by more than a world pixel)
+    // before anything moved, then every object that moves more than a world pixel when every
+    // body is woken and played for StartSeconds with the fish held at its start.
+    static constexpr float StartSeconds = 6.0f;
+    static std::vector<std::string> Start(LevelPlayer& player);
 };
 
 } // namespace LevelCheck

@@ -1,25 +1,19 @@
-// levelcheck: proves the shipped levels winnable with the game's own simulation, headless.
-//
-//   levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]
-//   levelcheck --picture FILE.png [LEVEL.xml]
-//
-// Without level names it checks the whole shipped set of the three level lists: every level's
-// authoring rules, start and stability, the solver's way through it, and the rules of the set as
-// a whole; it prints the solver's table and one line per fault, and ends with status 1 when
-// there is a fault. Named levels are checked alone, as the list places them (else as a late
-// PlayRoom level). With --picture it checks nothing and draws the named level at its start, or
-// a contact sheet of every listed level, into the PNG file (offscreen where there is no
-// display).
+// levelcheck: proves the shipped levels winnable with the game's own level in play, headless,
+// and reports the level design rules. `levelcheck --help` tells every option and column.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "ForkPool.h"
+#include "Lesson.h"
 #include "LevelChecker.h"
 #include "LevelPicture.h"
 #include "ShippedSet.h"
@@ -32,11 +26,81 @@ using LevelCheck::ShippedSet;
 namespace
 {
 
+// The level design rules the check reports; those named by --fail-on are faults too.
+const char* const DesignRules[] = {"robust", "stability", "lesson", "tips", "replay"};
+
+const char* const Help =
+    "usage: levelcheck [options] [LEVEL.xml ...]\n"
+    "       levelcheck --picture FILE.png [LEVEL.xml]\n"
+    "\n"
+    "Without level names it checks the whole shipped set of the three level lists: each level's\n"
+    "authoring rules, start and stability, the solver's way through it played as the game plays\n"
+    "it (intro, hand, a finger's pull at the game's frame time), the level design rules, and the\n"
+    "rules of the set as a whole. Named levels are checked alone, as the list places them (else\n"
+    "as a late PlayRoom level). It prints the table below and one line per fault and per design\n"
+    "finding, and ends with status 1 when there is a fault.\n"
+    "\n"
+    "Options:\n"
+    "  --jobs N          child processes at a time (default: the cores, at most 8)\n"
+    "  --seed N          seed of the solver's sampled first shots (default 1)\n"
+    "  --scripts DIR     write the desktop program's input script of every printed plan into\n"
+    "                    DIR; tools/levelcheck/replay-plans replays them in the program\n"
+    "  --fail-on RULES   design rules whose findings are faults too: a comma list of robust,\n"
+    "                    stability, lesson, tips (replay is the replay step's own), or all, or\n"
+    "                    none (the default: findings are reported only)\n"
+    "  --picture FILE    check nothing; draw the named level at its start, or a contact sheet\n"
+    "                    of every listed level, into the PNG file\n"
+    "  --help            this text\n"
+    "\n"
+    "A printed \"aim (x, y)\" is the fish's aim vector (fish minus finger, world units): it is\n"
+    "what an input script's pull command takes (\"at T pull x y\"); \"tap the fish\" is its tap.\n"
+    "\n"
+    "Columns of the table:\n"
+    "  chapter, #, file, name  the level and its place in its chapter (from 1)\n"
+    "  shots                  the tails the level gives\n"
+    "  used                   shots of the solver's win with the fewest shots (- none found)\n"
+    "  score, stars           the best score the solver reached and its stars\n"
+    "  2 stars, 3 stars       the level's star scores\n"
+    "  share                  the solver's sampled first shots that win at once\n"
+    "  robust                 the 81 shots around the fewest-shots plan's last aim (+-4 degrees,\n"
+    "                         +-0.4 pull, 9 x 9) that win too (a win counts at 25% or more)\n"
+    "  grid                   first shots of the fine grid (0-90 degrees every 1.5, 13 pulls)\n"
+    "                         that win at once\n"
+    "  expected               the shots a player whose aim scatters over that neighbourhood\n"
+    "                         needs on average to win (the difficulty: higher is harder)\n"
+    "  difficulty             the old measure: shots beyond the first plus the missing share\n";
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: levelcheck [--jobs N] [--seed N] [LEVEL.xml ...]\n"
-                         "       levelcheck --picture FILE.png [LEVEL.xml]\n");
+    std::fprintf(stderr, "%s", Help);
     return 2;
+}
+
+// The named design rules, or every one for "all"; false for a name the check does not know.
+bool ReadRules(const std::string& text, std::vector<std::string>& rules)
+{
+    rules.clear();
+    if (text == "none")
+    {
+        return true;
+    }
+    std::string name;
+    std::istringstream in(text);
+    while (std::getline(in, name, ','))
+    {
+        if (name == "all")
+        {
+            rules.assign(std::begin(DesignRules), std::end(DesignRules));
+            continue;
+        }
+        if (std::find(std::begin(DesignRules), std::end(DesignRules), name) ==
+            std::end(DesignRules))
+        {
+            return false;
+        }
+        rules.push_back(name);
+    }
+    return true;
 }
 
 // Draws the level, or all of them on one sheet, into the file.
@@ -74,6 +138,36 @@ int Picture(const std::vector<ShippedSet::Entry>& entries, bool sheet, const std
     return 0;
 }
 
+// Writes the program's input script of every printed plan into the folder, one file per plan
+// named after the level; the number written, or -1 when a file could not be written.
+int WriteScripts(const std::vector<LevelReport>& reports, const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int written = 0;
+    for (const LevelReport& report : reports)
+    {
+        const std::string stem = std::filesystem::path(report.file).stem().string();
+        for (const auto& [kind, text] :
+             {std::pair<const char*, const char*>{"fewest", report.fewestScript},
+              std::pair<const char*, const char*>{"best", report.bestScript}})
+        {
+            if (text[0] == '\0')
+            {
+                continue;
+            }
+            std::ofstream out(folder + "/" + stem + "-" + kind + ".script");
+            out << text;
+            if (!out)
+            {
+                return -1;
+            }
+            ++written;
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,6 +176,8 @@ int main(int argc, char** argv)
     unsigned seed = 1;
     std::vector<std::string> named;
     std::string picture;
+    std::string scripts;
+    std::vector<std::string> failOn;
     for (int i = 1; i < argc; ++i)
     {
         const std::string argument = argv[i];
@@ -92,6 +188,22 @@ int main(int argc, char** argv)
         else if (argument == "--seed" && i + 1 < argc)
         {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        }
+        else if (argument == "--help" || argument == "-h")
+        {
+            std::printf("%s", Help);
+            return 0;
+        }
+        else if (argument == "--fail-on" && i + 1 < argc)
+        {
+            if (!ReadRules(argv[++i], failOn))
+            {
+                return Usage();
+            }
+        }
+        else if (argument == "--scripts" && i + 1 < argc)
+        {
+            scripts = argv[++i];
         }
         else if (argument == "--picture" && i + 1 < argc)
         {
@@ -119,6 +231,7 @@ int main(int argc, char** argv)
     const std::vector<ShippedSet::Entry> listed = ShippedSet::ReadLists();
     std::vector<ShippedSet::Entry> entries;
     std::vector<std::string> faults;
+    std::vector<std::string> findings;
     if (named.empty())
     {
         entries = listed;
@@ -179,6 +292,12 @@ int main(int argc, char** argv)
         {
             faults.push_back(std::string(reports[i].file) + ": " + fault);
         }
+        for (const std::string& finding : reports[i].Findings())
+        {
+            const std::string rule = finding.substr(0, finding.find(':'));
+            const bool fails = std::find(failOn.begin(), failOn.end(), rule) != failOn.end();
+            (fails ? faults : findings).push_back(std::string(reports[i].file) + ": " + finding);
+        }
     }
     if (named.empty())
     {
@@ -186,12 +305,47 @@ int main(int argc, char** argv)
         {
             faults.push_back(fault);
         }
+        // Each tip unlocks at a level that holds what it shows.
+        const bool tipsFail = std::find(failOn.begin(), failOn.end(), "tips") != failOn.end();
+        for (const LevelCheck::Lesson::TipUnlock& tip : LevelCheck::Lesson::ReadTips())
+        {
+            const unsigned lesson = LevelCheck::Lesson::OfTip(tip.name);
+            for (const LevelReport& each : reports)
+            {
+                if (lesson != 0 && each.chapter == tip.chapter && each.index == tip.index &&
+                    (each.held & lesson) == 0)
+                {
+                    (tipsFail ? faults : findings)
+                        .push_back(std::string(each.file) + ": tips: the tip \"" + tip.name +
+                                   "\" unlocks here, but the level holds no " +
+                                   LevelCheck::Lesson::Name(lesson));
+                }
+            }
+        }
+    }
+    if (!scripts.empty())
+    {
+        const int written = WriteScripts(reports, scripts);
+        if (written < 0)
+        {
+            faults.push_back("the replay scripts could not be written into " + scripts);
+        }
+        else
+        {
+            std::fprintf(report, "levelcheck: %d replay scripts written into %s\n", written,
+                         scripts.c_str());
+        }
+    }
+    for (const std::string& finding : findings)
+    {
+        std::fprintf(report, "finding: %s\n", finding.c_str());
     }
     for (const std::string& fault : faults)
     {
         std::fprintf(report, "fault: %s\n", fault.c_str());
     }
-    std::fprintf(report, "levelcheck: %zu levels, %zu faults\n", reports.size(), faults.size());
+    std::fprintf(report, "levelcheck: %zu levels, %zu faults, %zu design findings reported only\n",
+                 reports.size(), faults.size(), findings.size());
     std::fclose(report);
     return faults.empty() ? 0 : 1;
 }
