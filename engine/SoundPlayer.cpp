@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,10 @@ namespace
 const char* const tag = "engine";
 const int mixerChannels = 64;
 
+// ALSA writes lines of its own to standard error when it finds no sound card; the failure
+// comes back through SDL and is said once, as a warning.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 std::unique_ptr<SoundPlayer>& SharedPlayer()
 {
     static std::unique_ptr<SoundPlayer> player;
@@ -29,6 +34,7 @@ std::unique_ptr<SoundPlayer>& SharedPlayer()
 
 SoundPlayer::SoundPlayer()
 {
+    snd_lib_error_set_handler(QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         Log::Print(Log::Warn, tag, "no audio: %s", SDL_GetError());
