@@ -6,7 +6,7 @@
 // (265..350, 212..298) and its second the next one to the right; in a level the tip panel
 // takes a tap anywhere, the level-complete panel's next button is at the right of its row
 // (742, 652), and the pause panel's level-list button in the middle of its row (512, 692). The
-// winning shots are the level check's: PlayRoom 1 is won with the aim (6.1591, 2.5512).
+// winning shots are the level check's: PlayRoom 1 is won with the aim (4.6984, 3.6052).
 #include "OrvaneProcess.h"
 
 #include "engine/PixelImage.h"
@@ -44,7 +44,7 @@ const char* const IntoTheFirstLevel = "at 4 down 0 863 604\nat 4.1 up 0 863 604\
                                       "at 7 down 0 307 255\nat 7.1 up 0 307 255\n"
                                       "at 20 expect-scene OrvaneMain/PlayRoom-1\n"
                                       "at 25 down 0 512 600\nat 25.1 up 0 512 600\n";
-const char* const WinningShotOfTheFirstLevel = "pull 6.1591 2.5512\n";
+const char* const WinningShotOfTheFirstLevel = "pull 4.6984 3.6052\n";
 
 // An attribute of the level file's root element, as a number.
 int LevelAttribute(const std::string& file, const std::string& name)
