@@ -274,9 +274,9 @@ TEST_F(DesktopProgramTest, AnOpenedLevelIsWonByTheCheckedShotAndAnUnfinishedOneF
                                                 "at 1.1 expect-scene OrvaneMain/PlayRoom-1\n"
                                                 "at 7.9917 down 0 256 300\n"
                                                 "at 8.0917 up 0 256 300\n"
-                                                "at 8.5583 pull 6.1591 2.5512\n"
-                                                "at 12.0083 expect-won 3\n"
-                                                "at 12.0250 quit\n")},
+                                                "at 8.5583 pull 4.6984 3.6052\n"
+                                                "at 11.9917 expect-won 3\n"
+                                                "at 12.0083 quit\n")},
                                         folder.path, {});
     ExpectCleanExit(won);
 

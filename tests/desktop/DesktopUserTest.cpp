@@ -310,7 +310,7 @@ TEST_F(DesktopUserTest, APlainRunPrintsNoDebugLinesAndVerboseShowsThem)
                                 "at 7 down 0 307 255\nat 7.1 up 0 307 255\n"
                                 "at 20 expect-scene OrvaneMain/PlayRoom-1\n"
                                 "at 25 down 0 512 600\nat 25.1 up 0 512 600\n"
-                                "at 28 pull 6.1591 2.5512\nat 31 quit\n";
+                                "at 28 pull 4.6984 3.6052\nat 31 quit\n";
     const char* const debugTexts[] = {"ZEP LOG: ", "FISH WAS HITTED", "DESTRUCTING PHYSICS...",
                                       ": value=[", "Level no: 0"};
     const auto plain = OrvaneProcess::Run(Arguments(journey), folder.path);
