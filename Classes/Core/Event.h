@@ -3,8 +3,11 @@
 #include "Core/EventInstance.h"
 #include "Core/IEventInstance.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Orvane
@@ -78,12 +81,21 @@ public:
             return;
         }
         std::vector<IEventInstance*>& list = found->second;
+        const bool inPass = currentPass != nullptr;
         for (auto it = list.begin(); it != list.end();)
         {
-            auto* typed = dynamic_cast<EventInstance<M, T>*>(*it);
-            if (typed != nullptr && typed->method == method)
+            // EventInstance is final: the same dynamic type is the same subscription type.
+            if (typeid(**it) == typeid(EventInstance<M, T>) &&
+                static_cast<EventInstance<M, T>*>(*it)->method == method)
             {
-                deadInstances.push_back(*it);
+                if (inPass)
+                {
+                    deadInstances.push_back(*it);
+                }
+                else
+                {
+                    delete *it;
+                }
                 it = list.erase(it);
             }
             else
@@ -91,7 +103,11 @@ public:
                 ++it;
             }
         }
-        RemoveAllDeadInstances();
+        // Outside a pass nothing waits to be purged, so only this owner can be left empty.
+        if (!inPass && list.empty())
+        {
+            subscribers.erase(found);
+        }
     }
 
     // One pass: calls every subscription with payload. The event does not own the payload.
@@ -111,10 +127,24 @@ public:
         while (it != subscribers.end())
         {
             const void* owner = it->first;
-            const std::vector<IEventInstance*> copy = it->second;
-            for (IEventInstance* instance : copy)
+            // Most owners hook one or two members: their copy stays on the stack.
+            const std::vector<IEventInstance*>& live = it->second;
+            const std::size_t count = live.size();
+            IEventInstance* onStack[StackCopy];
+            std::vector<IEventInstance*> onHeap;
+            IEventInstance* const* copy = onStack;
+            if (count <= StackCopy)
             {
-                instance->Invoke(payload);
+                std::copy(live.begin(), live.end(), onStack);
+            }
+            else
+            {
+                onHeap = live;
+                copy = onHeap.data();
+            }
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                copy[i]->Invoke(payload);
                 if (pass.eventDestroyed)
                 {
                     // The event is gone: touch none of it, only tell the enclosing pass.
@@ -156,6 +186,9 @@ public:
     }
 
 private:
+    // The longest owner's list a pass copies without allocating.
+    static constexpr std::size_t StackCopy = 4;
+
     // A running pass, on the stack of Invoke; the destructor marks the innermost one.
     struct Pass
     {

@@ -9,7 +9,7 @@ namespace Events
 
 // One subscription: a member function of S taking a T*, called on one subscriber object.
 // Created and deleted by the event it belongs to.
-template <class S, class T> class EventInstance : public IEventInstance
+template <class S, class T> class EventInstance final : public IEventInstance
 {
 public:
     using Method = void (S::*)(T*);

@@ -215,6 +215,27 @@ TEST_F(EventTest, OwnListChangedDuringItsPassIsServedFromTheCopy)
     }
 }
 
+TEST_F(EventTest, LongOwnListChangedDuringItsPassIsServedFromTheCopy)
+{
+    // An owner with many subscriptions: A, six times B, then C. A unhooks every B and hooks C
+    // again; this pass still calls them all once in hook order, the next one sees the change.
+    publisher->Changed.Hook(&x, &Owner::A);
+    for (int i = 0; i < 6; ++i)
+    {
+        publisher->Changed.Hook(&x, &Owner::B);
+    }
+    publisher->Changed.Hook(&x, &Owner::C);
+    publisher->Changed.Hook(&y, &Owner::A);
+    x.onA = [&]
+    {
+        x.onA = nullptr;
+        publisher->Changed.UnHook(&x, &Owner::B);
+        publisher->Changed.Hook(&x, &Owner::C);
+    };
+    EXPECT_EQ(Raise(1), (Log{"xA1", "xB1", "xB1", "xB1", "xB1", "xB1", "xB1", "xC1", "yA1"}));
+    EXPECT_EQ(Raise(2), (Log{"xA2", "xC2", "xC2", "yA2"}));
+}
+
 TEST_F(EventTest, HookDuringPassServesOnlyOwnersNotYetReached)
 {
     // While y is served: a new subscription of y waits for the next pass, a new owner z (higher
@@ -327,6 +348,52 @@ TEST(EventBaseMemberTest, HookThroughDerivedCallsRightSubobject)
     event.Invoke(&value);
     EXPECT_EQ(both.total, 5);
     EXPECT_FALSE(event.AnyHooked());
+}
+
+// A class whose own member and its base's member are hooked with the same owner address.
+struct Tally : Counter
+{
+    void Double(int* value) { doubled += 2 * *value; }
+    int doubled = 0;
+};
+
+TEST(EventBaseMemberTest, UnHookTellsMembersOfBaseAndDerivedApart)
+{
+    // Both subscriptions sit under one owner; unhooking one leaves the other, in either order.
+    for (const bool baseFirst : {true, false})
+    {
+        SCOPED_TRACE(baseFirst ? "base member unhooked first" : "derived member unhooked first");
+        Event<int> event;
+        Tally tally;
+        event.Hook(&tally, &Counter::Count);
+        event.Hook(&tally, &Tally::Double);
+        int value = 3;
+        if (baseFirst)
+        {
+            event.UnHook(&tally, &Counter::Count);
+        }
+        else
+        {
+            event.UnHook(&tally, &Tally::Double);
+        }
+        event.Invoke(&value);
+        EXPECT_EQ(tally.total, baseFirst ? 0 : 3);
+        EXPECT_EQ(tally.doubled, baseFirst ? 6 : 0);
+        EXPECT_TRUE(event.AnyHooked());
+
+        if (baseFirst)
+        {
+            event.UnHook(&tally, &Tally::Double);
+        }
+        else
+        {
+            event.UnHook(&tally, &Counter::Count);
+        }
+        EXPECT_FALSE(event.AnyHooked());
+        const int before = tally.total + tally.doubled;
+        event.Invoke(&value);
+        EXPECT_EQ(tally.total + tally.doubled, before);
+    }
 }
 
 } // namespace
