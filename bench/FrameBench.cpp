@@ -18,6 +18,7 @@
 #include "Simulation/World/Simulation.h"
 #include "Simulation/World/SimulationContacter.h"
 #include "Simulation/World/SimulationObject.h"
+#include "ThrowFish.h"
 #include "engine/Director.h"
 #include "engine/RenderList.h"
 #include "engine/Scene.h"
@@ -94,27 +95,7 @@ public:
     bool Ready() const { return screen != nullptr; }
 
     // Restarts the level, lets the fish settle and throws it through the fire power-up.
-    void StartShot()
-    {
-        screen->LoadLevel(LevelIndex, true);
-        Orvane::Fish* fish = screen->GetFish();
-        for (int i = 0; i < 240 && !fish->IsLyingStill(); ++i)
-        {
-            engine::Director::Shared().MainLoop(FrameTime);
-        }
-        const b2Vec2 start = fish->GetPosition();
-        fish->BeginAim(start, 7);
-        for (int i = 0; i < 30; ++i)
-        {
-            fish->Aiming(start + b2Vec2(-6.0f, -3.0f), 7);
-            engine::Director::Shared().MainLoop(FrameTime);
-        }
-        if (!fish->EndAim(start, 7))
-        {
-            std::fprintf(stderr, "the benchmark's shot was not fired\n");
-        }
-        engine::Director::Shared().MainLoop(FrameTime);
-    }
+    void StartShot() { ThrowFish(screen, LevelIndex, b2Vec2(-6.0f, -3.0f), FrameTime); }
 
     TempFolder data{"orvane-frame-bench"};
     std::unique_ptr<engine::Window> window;

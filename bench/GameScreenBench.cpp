@@ -17,6 +17,7 @@
 #include "Simulation/World/Simulation.h"
 #include "Simulation/World/SimulationContacter.h"
 #include "Simulation/World/SimulationObject.h"
+#include "ThrowFish.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/base/Files.h"
@@ -128,27 +129,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Restarts the level, lets the fish settle and throws it into the tower.
-    void StartShot()
-    {
-        screen->LoadLevel(4, true);
-        Orvane::Fish* fish = screen->GetFish();
-        for (int i = 0; i < 240 && !fish->IsLyingStill(); ++i)
-        {
-            engine::Director::Shared().MainLoop(FrameTime);
-        }
-        const b2Vec2 start = fish->GetPosition();
-        fish->BeginAim(start, 7);
-        for (int i = 0; i < 30; ++i)
-        {
-            fish->Aiming(start + b2Vec2(-6.0f, -2.5f), 7);
-            engine::Director::Shared().MainLoop(FrameTime);
-        }
-        if (!fish->EndAim(start, 7))
-        {
-            std::fprintf(stderr, "the benchmark's shot was not fired\n");
-        }
-        engine::Director::Shared().MainLoop(FrameTime);
-    }
+    void StartShot() { ThrowFish(screen, 4, b2Vec2(-6.0f, -2.5f), FrameTime); }
 
     std::string assets;
     std::string data;
