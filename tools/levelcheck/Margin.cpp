@@ -17,9 +17,8 @@ namespace
 const float GridAngleStep = 1.5f;
 const int GridAngles = 61;
 const int GridPowers = 13;
-// The shortest pull that fires, and the longest the fish takes.
-const float MinPower = 1.96f;
-const float MaxPower = 6.6666f;
+const float MinPower = Solver::ShortestPull;
+const float MaxPower = Solver::LongestPull;
 
 } // namespace
 

@@ -19,7 +19,7 @@ const float MinAngle = -30.0f;
 const float MaxAngle = 210.0f;
 const float AngleStep = 7.5f;
 const float MinPower = 2.2f;
-const float MaxPower = 6.6666f;
+const float MaxPower = Solver::LongestPull;
 const int PowerSteps = 7;
 const float PowerStep = (MaxPower - MinPower) / (PowerSteps - 1);
 // Taps in a row the search tries before one shot.
@@ -114,7 +114,8 @@ std::vector<Step> Solver::Around(const Step& centre) const
             }
             Step step = centre;
             step.angle += a * AngleStep * 0.2f;
-            step.power = std::clamp(centre.power + p * PowerStep * 0.2f, 1.96f, MaxPower);
+            step.power =
+                std::clamp(centre.power + p * PowerStep * 0.2f, Solver::ShortestPull, MaxPower);
             near.push_back(step);
         }
     }

@@ -72,6 +72,9 @@ public:
 
     // How long a shot may take before the player fires again regardless.
     static constexpr float ShotSeconds = 25.0f;
+    // The longest pull the search tries (the fish takes 6.6666665) and the shortest that fires.
+    static constexpr float LongestPull = 6.6666f;
+    static constexpr float ShortestPull = 1.96f;
 
     // Plays the step's shot, after its taps when withTaps (the search has tapped already), and
     // waits for the level to come to rest.
