@@ -1,5 +1,5 @@
 // The game's own CPU side of a whole frame, drawn by the GL backend, on the heaviest shipped
-// room (the Kitchen's thirteenth) after a shot through the fire power-up into the table. The
+// room (the Kitchen's Kitchen12.xml) after a shot through the fire power-up into the table. The
 // GL driver is Mesa's no-op one (GALLIUM_NOOP=1, set here unless the environment sets it), which
 // checks every GL call and draws nothing, so the rasterizer does not hide what the game spends.
 //
@@ -13,6 +13,8 @@
 #include "GameScreen/OrvaneMain.h"
 #include "Simulation/Objects/Fish.h"
 #include "Simulation/Progress/EngineUserDefaults.h"
+#include "Simulation/Progress/LevelChapter.h"
+#include "Simulation/Progress/LevelInfo.h"
 #include "Simulation/Progress/LevelManager.h"
 #include "Simulation/World/PhysicsSystem.h"
 #include "Simulation/World/Simulation.h"
@@ -51,10 +53,26 @@ namespace
 constexpr float FrameTime = 1.0f / 60.0f;
 // Frames of one measured shot: five seconds of play.
 constexpr int ShotFrames = 300;
-// The Kitchen's thirteenth level.
-constexpr int LevelIndex = 12;
+// The heaviest shipped room, found by its file in the Kitchen's list so that a reordered list
+// still plays it.
+constexpr const char* LevelFile = "Kitchen12.xml";
 constexpr int Width = 1024;
 constexpr int Height = 768;
+
+// The place of a level file in the Kitchen's list, or -1.
+int KitchenIndexOf(const std::string& file)
+{
+    const Orvane::LevelChapter* kitchen =
+        Orvane::LevelManager::Instance()->GetChapter(LevelChapter::Kitchen);
+    for (int i = 0; kitchen != nullptr && i < kitchen->LevelCount(); ++i)
+    {
+        if (kitchen->GetLevel(i)->GetFilename() == file)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
 
 // The game on a GL window: the shipped assets, a store in a temporary folder, the level in
 // its game screen.
@@ -75,11 +93,17 @@ public:
         game = std::make_unique<Orvane::EngineUserDefaults>(*store);
         Orvane::IUserDefaults::SetInstance(game.get());
         Orvane::LevelManager::Instance()->AddGameChapters();
+        levelIndex = KitchenIndexOf(LevelFile);
+        if (levelIndex < 0)
+        {
+            std::fprintf(stderr, "the Kitchen's list has no %s\n", LevelFile);
+            return;
+        }
         engine::Director& director = engine::Director::Shared();
         director.SetBackend(std::make_unique<engine::GlBackend>(*window));
         director.SetFrameSize(window->DrawableSize());
         director.SetGLDefaultValues();
-        engine::Scene* scene = OrvaneMain::scene(LevelIndex, LevelChapter::Kitchen);
+        engine::Scene* scene = OrvaneMain::scene(levelIndex, LevelChapter::Kitchen);
         director.RunWithScene(scene);
         screen = static_cast<OrvaneMain*>(scene->Children().front());
         scene->Release();
@@ -95,12 +119,13 @@ public:
     bool Ready() const { return screen != nullptr; }
 
     // Restarts the level, lets the fish settle and throws it through the fire power-up.
-    void StartShot() { ThrowFish(screen, LevelIndex, b2Vec2(-6.0f, -3.0f), FrameTime); }
+    void StartShot() { ThrowFish(screen, levelIndex, b2Vec2(-6.0f, -3.0f), FrameTime); }
 
     TempFolder data{"orvane-frame-bench"};
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::UserDefaults> store;
     std::unique_ptr<Orvane::EngineUserDefaults> game;
+    int levelIndex = -1;
     OrvaneMain* screen = nullptr;
 };
 
@@ -259,7 +284,7 @@ void BM_GlFrame(benchmark::State& state)
     Game game;
     if (!game.Ready())
     {
-        state.SkipWithError("no GL window");
+        state.SkipWithError("no GL window or no level");
         return;
     }
     QuietStandardOutput quiet;
