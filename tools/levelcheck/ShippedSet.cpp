@@ -349,6 +349,19 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
     return faults;
 }
 
+SetMeasures ShippedSet::Measure(const std::vector<LevelReport>& reports)
+{
+    Orvane::LevelManager manager;
+    manager.AddGameChapters();
+    int starsToUnlock[3];
+    for (int chapter = 0; chapter < 3; ++chapter)
+    {
+        starsToUnlock[chapter] =
+            manager.GetChapter(static_cast<LevelChapter::ChapterName>(chapter))->GetStarsToUnlock();
+    }
+    return SetMeasures::Measure(reports, starsToUnlock);
+}
+
 void ShippedSet::PrintTable(const std::vector<LevelReport>& reports, FILE* out)
 {
     std::fprintf(out, "%-10s %3s  %-16s %-22s %5s %4s %7s %5s %7s %7s %6s %6s %6s %8s %10s\n",

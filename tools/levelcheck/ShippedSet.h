@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelReport.h"
+#include "SetMeasures.h"
 #include "Simulation/Progress/LevelChapter.h"
 
 namespace LevelCheck
@@ -32,6 +33,8 @@ public:
     static std::vector<std::string> CheckLists(const std::vector<Entry>& entries);
     // Rules over the checked levels of the whole set, in list order.
     static std::vector<std::string> CheckSet(const std::vector<LevelReport>& reports);
+    // The set's climb and star measures, against the chapters' unlock thresholds of the game.
+    static SetMeasures Measure(const std::vector<LevelReport>& reports);
     // The solver's table: one line per level, then its winning shots.
     static void PrintTable(const std::vector<LevelReport>& reports, FILE* out);
 

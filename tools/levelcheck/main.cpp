@@ -27,7 +27,8 @@ namespace
 {
 
 // The level design rules the check reports; those named by --fail-on are faults too.
-const char* const DesignRules[] = {"robust", "stability", "lesson", "tips", "replay"};
+const char* const DesignRules[] = {"robust", "stability", "lesson", "tips",
+                                   "climb",  "stars",     "replay"};
 
 const char* const Help =
     "usage: levelcheck [options] [LEVEL.xml ...]\n"
@@ -37,8 +38,9 @@ const char* const Help =
     "authoring rules, start and stability, the solver's way through it played as the game plays\n"
     "it (intro, hand, a finger's pull at the game's frame time), the level design rules, and the\n"
     "rules of the set as a whole. Named levels are checked alone, as the list places them (else\n"
-    "as a late PlayRoom level). It prints the table below and one line per fault and per design\n"
-    "finding, and ends with status 1 when there is a fault.\n"
+    "as a late PlayRoom level). It prints the table below, for the whole set the set's measures\n"
+    "(lines starting \"set:\", see below), and one line per fault and per design finding, and\n"
+    "ends with status 1 when there is a fault.\n"
     "\n"
     "Options:\n"
     "  --jobs N          child processes at a time (default: the cores, at most 8)\n"
@@ -46,8 +48,8 @@ const char* const Help =
     "  --scripts DIR     write the desktop program's input script of every printed plan into\n"
     "                    DIR; tools/levelcheck/replay-plans replays them in the program\n"
     "  --fail-on RULES   design rules whose findings are faults too: a comma list of robust,\n"
-    "                    stability, lesson, tips (replay is the replay step's own), or all, or\n"
-    "                    none (the default: findings are reported only)\n"
+    "                    stability, lesson, tips, climb, stars (replay is the replay step's\n"
+    "                    own), or all, or none (the default: findings are reported only)\n"
     "  --picture FILE    check nothing; draw the named level at its start, or a contact sheet\n"
     "                    of every listed level, into the PNG file\n"
     "  --help            this text\n"
@@ -68,7 +70,19 @@ const char* const Help =
     "                         that win at once\n"
     "  expected               the shots a player whose aim scatters over that neighbourhood\n"
     "                         needs on average to win (the difficulty: higher is harder)\n"
-    "  difficulty             the old measure: shots beyond the first plus the missing share\n";
+    "  difficulty             the old measure: shots beyond the first plus the missing share\n"
+    "\n"
+    "The set's measures and their rules (a level whose plan has no winning shot around it\n"
+    "counts as expecting one shot more than it gives):\n"
+    "  climb     per chapter, the rank correlation (Spearman's, ties at their mean rank) of\n"
+    "            expected with the level number, at least 0.60; the chapters' medians of\n"
+    "            expected rising from PlayRoom to LivingRoom to Kitchen; PlayRoom 1-5 gentle:\n"
+    "            expected at most 2.50 each\n"
+    "  stars     three stars need points beyond the quickest win (the fewest-shots plan takes\n"
+    "            fewer than three stars while a three-star plan exists) on at least two thirds\n"
+    "            of the levels; the fewest-shots plan takes two stars or more on every level;\n"
+    "            a player who takes the fewest-shots plan's stars on every level unlocks each\n"
+    "            chapter (the stars of the chapters before reach the game's threshold)\n";
 
 int Usage()
 {
@@ -304,6 +318,15 @@ int main(int argc, char** argv)
         for (const std::string& fault : ShippedSet::CheckSet(reports))
         {
             faults.push_back(fault);
+        }
+        const LevelCheck::SetMeasures measures = ShippedSet::Measure(reports);
+        measures.Print(report);
+        for (const LevelCheck::SetMeasures::Finding& finding : measures.Findings())
+        {
+            const bool fails =
+                std::find(failOn.begin(), failOn.end(), finding.rule) != failOn.end();
+            (fails ? faults : findings)
+                .push_back(finding.where + ": " + finding.rule + ": " + finding.text);
         }
         // Each tip unlocks at a level that holds what it shows.
         const bool tipsFail = std::find(failOn.begin(), failOn.end(), "tips") != failOn.end();
