@@ -42,7 +42,9 @@ void OrvaneMain::tick(float dt)
     controls->SetVisible(!gameStats->GetIsLevelFinished() && !inGameMenu->GetPause());
     inGameMenu->Update(dt);
 
-    play->UpdateShown(cameraOnFish);
+    // A fish that lands while the hand is still on its way out waits for the hand to go: the
+    // first tip pauses the game, which would hold the hand, and the intro with it, mid-way.
+    play->UpdateShown(cameraOnFish && state != HandIntro);
 
     // Paused, nothing moves; once the level is finished the world runs on under the end menus.
     if (inGameMenu->GetPause() && !gameStats->GetIsLevelFinished())

@@ -1,5 +1,7 @@
 #include "GameScreenScene.h"
 
+#include "GameScreen/Menus/InGameMenu.h"
+
 #include "Presentation/Camera.h"
 #include "Presentation/GraphicsDevice.h"
 #include "Presentation/ParticleManager.h"
@@ -10,6 +12,7 @@
 #include "Simulation/Objects/Level.h"
 #include "Simulation/Objects/Toy.h"
 #include "Simulation/Rules/GameStats.h"
+#include "Simulation/Tutorial/Hand.h"
 #include "Simulation/World/Simulation.h"
 #include "engine/Texture2D.h"
 
@@ -38,7 +41,8 @@ std::vector<std::filesystem::path> KnownLevelFiles()
         std::filesystem::path(ORVANE_TEST_DATA_DIR).parent_path().parent_path();
     std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& folder :
-         {tests / "simulation" / "data" / "levels", tests.parent_path() / "assets" / "levels"})
+         {std::filesystem::path(ORVANE_TEST_DATA_DIR) / "levels",
+          tests / "simulation" / "data" / "levels", tests.parent_path() / "assets" / "levels"})
     {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error))
@@ -104,6 +108,39 @@ TEST_F(OrvaneMainTest, EveryKnownLevelLoadsAndComesToRestWithoutAShot)
         Close();
         Frames(1);
     }
+}
+
+TEST_F(OrvaneMainTest, AFishLandingUnderTheLeavingHandIsShownInPlayWithItsFirstTip)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(ORVANE_TEST_DATA_DIR) / "levels" / "HighShelf.xml";
+    WriteChapter(LevelChapter::PlayRoom, {{file.filename().string(), ReadFile(file)}});
+    MakeChapters();
+    OrvaneMain* main = Open(0, LevelChapter::PlayRoom);
+    const b2Vec2 start = main->GetLevel()->GetStartPosition();
+    bool landedUnderTheHand = false;
+    for (int frame = 0; frame < 60 * 30 && !main->IsLevelShown(); ++frame)
+    {
+        Frames(1);
+        const Orvane::Fish* fish = main->GetFish();
+        landedUnderTheHand =
+            landedUnderTheHand || (main->GetState() == OrvaneMain::HandIntro &&
+                                   !fish->GetPhysicsDisabled() && fish->IsLyingStill());
+        EXPECT_FALSE(main->GetInGameMenu()->GetPause() && main->GetState() != OrvaneMain::Play)
+            << "frame " << frame;
+    }
+    // The fish came to rest on its shelf before the hand was gone; the level counted as shown
+    // only after, so the tip it opens pauses the game in play.
+    EXPECT_TRUE(landedUnderTheHand);
+    ASSERT_TRUE(main->IsLevelShown());
+    EXPECT_EQ(main->GetState(), OrvaneMain::Play);
+    EXPECT_FALSE(main->GetHand()->IsAnimating());
+    Frames(1);
+    EXPECT_TRUE(main->GetInGameMenu()->GetPause());
+    EXPECT_NEAR(main->GetFish()->GetPosition().x, start.x, 0.5f);
+    EXPECT_NEAR(main->GetFish()->GetPosition().y, start.y, 0.5f);
+    Close();
+    Frames(1);
 }
 
 TEST_F(OrvaneMainTest, BaseZoomFollowsTheWindowWidth)

@@ -58,7 +58,6 @@ void LevelPlayer::Load(const std::string& fileName, int levelIndex,
     frames = 0;
     tipFrames.clear();
     hand.Reset();
-    cameraOnFish = false;
     play.Load(fileName, levelIndex, chapter, nullptr, false);
     uses = 0;
     for (Orvane::Item* item : play.GetItems())
@@ -108,7 +107,8 @@ void LevelPlayer::FingerFrame(const b2Vec2* finger)
     {
         play.GetFish()->Aiming(*finger, 0);
     }
-    play.UpdateShown(cameraOnFish || state == State::Play);
+    // As the game screen: the level is shown in play, once any hand has gone.
+    play.UpdateShown(state == State::Play);
     if (state == State::Intro)
     {
         intro.Update(dt);
@@ -136,8 +136,7 @@ void LevelPlayer::SteerCamera(float dt)
     }
     else if (state == State::HandIntro)
     {
-        cameraOnFish =
-            Orvane::LevelEntrance::SteerHand(camera, hand, play, Screen, zoom) || cameraOnFish;
+        Orvane::LevelEntrance::SteerHand(camera, hand, play, Screen, zoom);
     }
     else
     {

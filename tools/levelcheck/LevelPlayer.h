@@ -139,7 +139,6 @@ private:
     Orvane::Hand hand;
     float zoom = 30.0f;
     State state = State::Play;
-    bool cameraOnFish = false;
     int frames = 0;
     std::vector<int> tipFrames;
     unsigned uses = 0;

@@ -75,7 +75,7 @@ public:
     // The win and loss rules; once the level is finished they do nothing.
     void CheckFinishedConditions(float dt);
     // Tells the game state once that the level is shown: the fish has come to rest and the one
-    // looking (the camera) is on it.
+    // looking (the camera, its intro and any hand done) is on it.
     void UpdateShown(bool lookingAtFish);
 
     // The hand holds the fish at the point (no physics, no touches, no points), or lets it go.
