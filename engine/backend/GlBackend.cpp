@@ -116,27 +116,30 @@ void GlBackend::DropBuffers()
         }
     }
     batches_.clear();
+    if (stream_ != 0)
+    {
+        Buffers()->remove(1, &stream_);
+        stream_ = 0;
+    }
     context_ = SDL_GL_GetCurrentContext();
 }
 
-const GlBackend::Vertex* GlBackend::Prepare(Batch& batch, const RenderGroup& group)
+bool GlBackend::Drawable(const RenderGroup& group)
 {
-    const std::size_t bytes = group.quads.size() * sizeof(Quad);
-    if (batch.buffer != 0 && batch.source == group.source &&
-        batch.quads.size() == group.quads.size() &&
-        std::memcmp(batch.quads.data(), group.quads.data(), bytes) == 0)
-    {
-        Buffers()->bind(GL_ARRAY_BUFFER, batch.buffer);
-        return nullptr;
-    }
-    vertices_.resize(group.quads.size() * 6);
-    Vertex* out = vertices_.data();
+    // Empty textures and those lost with the context draw nothing.
+    return !group.quads.empty() && (group.texture == nullptr || group.texture->Name() != 0);
+}
+
+void GlBackend::AppendVertices(const RenderGroup& group)
+{
+    std::size_t at = vertices_.size();
+    vertices_.resize(at + group.quads.size() * 6);
     static constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
     for (const Quad& quad : group.quads)
     {
         for (int corner : kTriangleCorners)
         {
-            Vertex& v = *out++;
+            Vertex& v = vertices_[at++];
             v.x = quad.corners[corner].x;
             v.y = quad.corners[corner].y;
             v.u = quad.texCoords[corner].x;
@@ -147,21 +150,85 @@ const GlBackend::Vertex* GlBackend::Prepare(Batch& batch, const RenderGroup& gro
             v.rgba[3] = quad.color.a;
         }
     }
+}
+
+void GlBackend::Place(Batch& batch, const RenderGroup& group)
+{
     const BufferCalls* buffers = Buffers();
-    if (buffers == nullptr)
+    const bool same =
+        batch.source == group.source && batch.quads.size() == group.quads.size() &&
+        std::memcmp(batch.quads.data(), group.quads.data(), group.quads.size() * sizeof(Quad)) == 0;
+    if (same && batch.held)
     {
-        return vertices_.data();
+        return;
+    }
+    batch.first = vertices_.size();
+    AppendVertices(group);
+    if (!same || buffers == nullptr)
+    {
+        // A batch that changed goes with the frame's other changed ones: a buffer of its own
+        // pays only once it stays as it is.
+        batch.source = group.source;
+        batch.quads = group.quads;
+        batch.held = false;
+        return;
     }
     if (batch.buffer == 0)
     {
         buffers->gen(1, &batch.buffer);
     }
     buffers->bind(GL_ARRAY_BUFFER, batch.buffer);
-    buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                  vertices_.data(), GL_DYNAMIC_DRAW);
-    batch.source = group.source;
-    batch.quads = group.quads;
-    return nullptr;
+    buffers->data(GL_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>((vertices_.size() - batch.first) * sizeof(Vertex)),
+                  vertices_.data() + batch.first, GL_STATIC_DRAW);
+    vertices_.resize(batch.first);
+    batch.held = true;
+}
+
+void GlBackend::PlaceAll(const RenderList& list)
+{
+    vertices_.clear();
+    std::size_t drawn = 0;
+    for (const RenderGroup& group : list.Groups())
+    {
+        if (!Drawable(group))
+        {
+            continue;
+        }
+        // Each drawn group keeps a buffer of its place in the frame: a batch drawn as in the
+        // last frame draws from it without sending its vertices again.
+        if (drawn == batches_.size())
+        {
+            batches_.emplace_back();
+        }
+        Place(batches_[drawn++], group);
+    }
+    const BufferCalls* buffers = Buffers();
+    if (buffers == nullptr)
+    {
+        batches_.resize(drawn);
+        return;
+    }
+    // Groups the frame no longer has give back their buffers.
+    for (std::size_t i = drawn; i < batches_.size(); ++i)
+    {
+        if (batches_[i].buffer != 0)
+        {
+            buffers->remove(1, &batches_[i].buffer);
+        }
+    }
+    batches_.resize(drawn);
+    if (!vertices_.empty())
+    {
+        // The changed batches' vertices, sent in one go into a fresh store.
+        if (stream_ == 0)
+        {
+            buffers->gen(1, &stream_);
+        }
+        buffers->bind(GL_ARRAY_BUFFER, stream_);
+        buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                      vertices_.data(), GL_STREAM_DRAW);
+    }
 }
 
 void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
@@ -200,26 +267,23 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    PlaceAll(list);
+    const BufferCalls* buffers = Buffers();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
+    unsigned bound = buffers != nullptr && !vertices_.empty() ? stream_ : 0;
     std::size_t drawn = 0;
     for (const RenderGroup& group : list.Groups())
     {
-        if (group.quads.empty())
+        if (!Drawable(group))
         {
             continue;
         }
         if (group.texture != nullptr)
         {
-            // Empty textures and those lost with the context draw nothing.
-            const unsigned name = group.texture->Name();
-            if (name == 0)
-            {
-                continue;
-            }
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, name);
+            glBindTexture(GL_TEXTURE_2D, group.texture->Name());
         }
         else
         {
@@ -228,14 +292,23 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
         SetBlend(group.blend);
         LoadTransform(group.transform);
 
-        // Each drawn group keeps a buffer of its place in the frame: a batch drawn as in the
-        // last frame draws from it without sending its vertices again.
-        if (drawn == batches_.size())
+        // An offset into the batch's own buffer or the frame's one, or an address in memory.
+        const Batch& batch = batches_[drawn++];
+        std::uintptr_t base = 0;
+        if (buffers == nullptr)
         {
-            batches_.emplace_back();
+            base = reinterpret_cast<std::uintptr_t>(vertices_.data() + batch.first);
         }
-        // An offset into the bound buffer, or an address in memory.
-        const auto base = reinterpret_cast<std::uintptr_t>(Prepare(batches_[drawn++], group));
+        else
+        {
+            const unsigned buffer = batch.held ? batch.buffer : stream_;
+            if (buffer != bound)
+            {
+                buffers->bind(GL_ARRAY_BUFFER, buffer);
+                bound = buffer;
+            }
+            base = batch.held ? 0 : batch.first * sizeof(Vertex);
+        }
         auto field = [base](std::size_t offset)
         { return reinterpret_cast<const void*>(base + offset); };
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, x)));
@@ -244,19 +317,10 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(group.quads.size() * 6));
         ++drawCalls_;
     }
-    if (const BufferCalls* buffers = Buffers())
+    if (buffers != nullptr)
     {
         buffers->bind(GL_ARRAY_BUFFER, 0);
-        // Groups the frame no longer has give back their buffers.
-        for (std::size_t i = drawn; i < batches_.size(); ++i)
-        {
-            if (batches_[i].buffer != 0)
-            {
-                buffers->remove(1, &batches_[i].buffer);
-            }
-        }
     }
-    batches_.resize(drawn);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

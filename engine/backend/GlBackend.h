@@ -1,15 +1,17 @@
 #pragma once
 
 // Draws render lists with OpenGL fixed-function calls (those GLES 1.x also has) into a
-// Window: one draw call per non-empty group whose texture is drawable, from a buffer object
-// that keeps the group's vertices between frames and takes new ones only when they changed. The
-// projection maps points with the origin at the bottom-left, y up. Render does not swap buffers:
-// the host swaps after the frame, and ReadPixels before that reads the frame just drawn.
+// Window: one draw call per non-empty group whose texture is drawable. A group drawn as in the
+// last frame draws from a buffer object of its own that keeps its vertices; the groups that
+// changed are sent together, once a frame, to one buffer and drawn from there. The projection maps
+// points with the origin at the bottom-left, y up. Render does not swap buffers: the host swaps
+// after the frame, and ReadPixels before that reads the frame just drawn.
 
 #include "engine/PixelImage.h"
 #include "engine/Quad.h"
 #include "engine/RenderBackend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,26 +46,36 @@ private:
         float v = 0.0f;
         uint8_t rgba[4] = {255, 255, 255, 255};
     };
-    // The buffer object of one drawn group and the quads it holds the vertices of.
+    // One drawn group: its own buffer object, and the quads whose vertices it holds or, while
+    // the group changes from frame to frame, where they are among the frame's vertices.
     struct Batch
     {
         unsigned buffer = 0;
         const Node* source = nullptr;
         std::vector<Quad> quads;
+        // The buffer holds the vertices of `quads`.
+        bool held = false;
+        std::size_t first = 0;
     };
 
     void SetState(const RenderSettings& settings);
     // Deletes the buffers; the next frame makes them in the current context.
     void DropBuffers();
-    // Binds the batch's buffer with the group's vertices, sending them only when they differ
-    // from what it holds. Null when the vertices are in the bound buffer, else where they are
-    // in memory (no buffer objects).
-    const Vertex* Prepare(Batch& batch, const RenderGroup& group);
+    static bool Drawable(const RenderGroup& group);
+    // Appends the group's quads to the frame's vertices as two triangles each.
+    void AppendVertices(const RenderGroup& group);
+    // Leaves a group that did not change in its batch's buffer; sends one that stopped changing
+    // to it; puts one that changed among the frame's vertices.
+    void Place(Batch& batch, const RenderGroup& group);
+    // Places every drawn group, then sends the frame's vertices to the frame's buffer.
+    void PlaceAll(const RenderList& list);
 
     Window& window_;
     int drawCalls_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    // The frame's buffer of the vertices of the groups that changed.
+    unsigned stream_ = 0;
     // The GL context the buffers were made in.
     void* context_ = nullptr;
 };

@@ -247,7 +247,8 @@ TEST_F(GlBackendTest, BatchesDrawTheirSpritesWhetherTheyChangedOrNot)
     small->Release();
     scene->AddChild(corner, -1);
     corner->Release();
-    for (int frame = 0; frame < 2; ++frame)
+    // Both new, then both as before (each sent to its own buffer), then both drawn from there.
+    for (int frame = 0; frame < 3; ++frame)
     {
         const engine::PixelImage both = Frame();
         EXPECT_EQ(backend->DrawCalls(), 2);
@@ -256,6 +257,19 @@ TEST_F(GlBackendTest, BatchesDrawTheirSpritesWhetherTheyChangedOrNot)
         EXPECT_EQ(both.PixelAt(32, 63 - 42), kRed);
         EXPECT_EQ(both.PixelAt(32, 63 - 22), kBlue);
         ExpectClearAt(both, {{4, 4}, {10, 32}, {32, 56}});
+    }
+
+    // The corner sprite moving each frame while the big one stays: one drawn from the frame's
+    // changed vertices, one from its own buffer.
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        small->SetPosition(Point(static_cast<float>(20 + frame * 4), 56));
+        const engine::PixelImage moving = Frame();
+        EXPECT_EQ(backend->DrawCalls(), 2);
+        EXPECT_EQ(moving.PixelAt(24 + frame * 4, 63 - 62), kRed);
+        EXPECT_EQ(moving.PixelAt(24 + frame * 4, 63 - 57), kBlue);
+        ExpectPicture(moving);
+        ExpectClearAt(moving, {{60, 63 - 62}});
     }
 }
 
