@@ -152,17 +152,18 @@ void GlBackend::AppendVertices(const RenderGroup& group)
     }
 }
 
-void GlBackend::Place(Batch& batch, const RenderGroup& group)
+GlBackend::Draw GlBackend::Place(Batch& batch, const RenderGroup& group)
 {
     const BufferCalls* buffers = Buffers();
     const bool same =
         batch.source == group.source && batch.quads.size() == group.quads.size() &&
         std::memcmp(batch.quads.data(), group.quads.data(), group.quads.size() * sizeof(Quad)) == 0;
+    const std::size_t count = group.quads.size() * 6;
     if (same && batch.held)
     {
-        return;
+        return {&group, batch.buffer, 0, count};
     }
-    batch.first = vertices_.size();
+    const std::size_t first = vertices_.size();
     AppendVertices(group);
     if (!same || buffers == nullptr)
     {
@@ -171,23 +172,24 @@ void GlBackend::Place(Batch& batch, const RenderGroup& group)
         batch.source = group.source;
         batch.quads = group.quads;
         batch.held = false;
-        return;
+        return {&group, 0, first, count};
     }
     if (batch.buffer == 0)
     {
         buffers->gen(1, &batch.buffer);
     }
     buffers->bind(GL_ARRAY_BUFFER, batch.buffer);
-    buffers->data(GL_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>((vertices_.size() - batch.first) * sizeof(Vertex)),
-                  vertices_.data() + batch.first, GL_STATIC_DRAW);
-    vertices_.resize(batch.first);
+    buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)),
+                  vertices_.data() + first, GL_STATIC_DRAW);
+    vertices_.resize(first);
     batch.held = true;
+    return {&group, batch.buffer, 0, count};
 }
 
 void GlBackend::PlaceAll(const RenderList& list)
 {
     vertices_.clear();
+    draws_.clear();
     std::size_t drawn = 0;
     for (const RenderGroup& group : list.Groups())
     {
@@ -201,7 +203,16 @@ void GlBackend::PlaceAll(const RenderList& list)
         {
             batches_.emplace_back();
         }
-        Place(batches_[drawn++], group);
+        const Draw draw = Place(batches_[drawn++], group);
+        // Changed groups that follow each other in the same state are one draw call.
+        if (!draws_.empty() && draw.buffer == 0 && draws_.back().buffer == 0 &&
+            draws_.back().first + draws_.back().count == draw.first &&
+            SameState(*draws_.back().group, group))
+        {
+            draws_.back().count += draw.count;
+            continue;
+        }
+        draws_.push_back(draw);
     }
     const BufferCalls* buffers = Buffers();
     if (buffers == nullptr)
@@ -229,6 +240,12 @@ void GlBackend::PlaceAll(const RenderList& list)
         buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                       vertices_.data(), GL_STREAM_DRAW);
     }
+}
+
+bool GlBackend::SameState(const RenderGroup& a, const RenderGroup& b)
+{
+    return a.texture == b.texture && a.blend == b.blend &&
+           std::memcmp(&a.transform, &b.transform, sizeof(AffineTransform)) == 0;
 }
 
 void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
@@ -272,49 +289,60 @@ void GlBackend::Render(const RenderList& list, const RenderSettings& settings)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    unsigned bound = buffers != nullptr && !vertices_.empty() ? stream_ : 0;
-    std::size_t drawn = 0;
-    for (const RenderGroup& group : list.Groups())
+    // What the last draw set, so that a draw sets only what differs.
+    const RenderGroup* last = nullptr;
+    bool pointed = false;
+    unsigned pointedBuffer = 0;
+    for (const Draw& draw : draws_)
     {
-        if (!Drawable(group))
+        const RenderGroup& group = *draw.group;
+        if (last == nullptr || group.texture != last->texture)
         {
-            continue;
+            if (group.texture != nullptr)
+            {
+                glEnable(GL_TEXTURE_2D);
+                glBindTexture(GL_TEXTURE_2D, group.texture->Name());
+            }
+            else
+            {
+                glDisable(GL_TEXTURE_2D);
+            }
         }
-        if (group.texture != nullptr)
+        if (last == nullptr || group.blend != last->blend)
         {
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, group.texture->Name());
+            SetBlend(group.blend);
         }
-        else
+        if (last == nullptr ||
+            std::memcmp(&group.transform, &last->transform, sizeof(AffineTransform)) != 0)
         {
-            glDisable(GL_TEXTURE_2D);
+            LoadTransform(group.transform);
         }
-        SetBlend(group.blend);
-        LoadTransform(group.transform);
+        last = &group;
 
-        // An offset into the batch's own buffer or the frame's one, or an address in memory.
-        const Batch& batch = batches_[drawn++];
-        std::uintptr_t base = 0;
-        if (buffers == nullptr)
+        // The changed groups draw from the frame's buffer (or, without buffer objects, from
+        // memory), the others from their own.
+        const unsigned buffer = draw.buffer != 0 ? draw.buffer : stream_;
+        if (!pointed || buffer != pointedBuffer)
         {
-            base = reinterpret_cast<std::uintptr_t>(vertices_.data() + batch.first);
-        }
-        else
-        {
-            const unsigned buffer = batch.held ? batch.buffer : stream_;
-            if (buffer != bound)
+            std::uintptr_t base = 0;
+            if (buffers != nullptr)
             {
                 buffers->bind(GL_ARRAY_BUFFER, buffer);
-                bound = buffer;
             }
-            base = batch.held ? 0 : batch.first * sizeof(Vertex);
+            else
+            {
+                base = reinterpret_cast<std::uintptr_t>(vertices_.data());
+            }
+            auto field = [base](std::size_t offset)
+            { return reinterpret_cast<const void*>(base + offset); };
+            glVertexPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, x)));
+            glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, u)));
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), field(offsetof(Vertex, rgba)));
+            pointed = true;
+            pointedBuffer = buffer;
         }
-        auto field = [base](std::size_t offset)
-        { return reinterpret_cast<const void*>(base + offset); };
-        glVertexPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, x)));
-        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), field(offsetof(Vertex, u)));
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), field(offsetof(Vertex, rgba)));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(group.quads.size() * 6));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first),
+                     static_cast<GLsizei>(draw.count));
         ++drawCalls_;
     }
     if (buffers != nullptr)

@@ -55,7 +55,15 @@ private:
         std::vector<Quad> quads;
         // The buffer holds the vertices of `quads`.
         bool held = false;
+    };
+    // One draw call: vertices [first, first + count) of a batch's own buffer, or of the frame's
+    // changed vertices when `buffer` is 0, drawn in the group's state.
+    struct Draw
+    {
+        const RenderGroup* group = nullptr;
+        unsigned buffer = 0;
         std::size_t first = 0;
+        std::size_t count = 0;
     };
 
     void SetState(const RenderSettings& settings);
@@ -65,15 +73,19 @@ private:
     // Appends the group's quads to the frame's vertices as two triangles each.
     void AppendVertices(const RenderGroup& group);
     // Leaves a group that did not change in its batch's buffer; sends one that stopped changing
-    // to it; puts one that changed among the frame's vertices.
-    void Place(Batch& batch, const RenderGroup& group);
-    // Places every drawn group, then sends the frame's vertices to the frame's buffer.
+    // to it; puts one that changed among the frame's vertices. Returns where it is drawn from.
+    Draw Place(Batch& batch, const RenderGroup& group);
+    // Places every drawn group into the frame's draws, then sends the frame's vertices to the
+    // frame's buffer.
     void PlaceAll(const RenderList& list);
+    // Texture, blend and transform alike.
+    static bool SameState(const RenderGroup& a, const RenderGroup& b);
 
     Window& window_;
     int drawCalls_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Draw> draws_;
     // The frame's buffer of the vertices of the groups that changed.
     unsigned stream_ = 0;
     // The GL context the buffers were made in.

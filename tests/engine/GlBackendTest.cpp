@@ -273,6 +273,42 @@ TEST_F(GlBackendTest, BatchesDrawTheirSpritesWhetherTheyChangedOrNot)
     }
 }
 
+// Two batches of one texture drawn one after the other, both moving: one draw call draws
+// both; once they stand still each draws from its own buffer.
+TEST_F(GlBackendTest, ChangedBatchesOfOneTextureInARowAreOneDrawCall)
+{
+    engine::SpriteBatchNode* first = AddBatchSprite(WritePng("engine_shared.png"));
+    engine::SpriteBatchNode* second = engine::SpriteBatchNode::CreateWithTexture(first->Texture());
+    engine::Sprite* small =
+        engine::Sprite::CreateWithTexture(second->Texture(), engine::Rect(0, 0, 8, 8));
+    small->SetAnchorPoint(Point(0, 0));
+    second->AddChild(small);
+    small->Release();
+    scene->AddChild(second, 1);
+    second->Release();
+    engine::Node* big = first->Children().front();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        big->SetPosition(Point(16, static_cast<float>(16 - frame)));
+        small->SetPosition(Point(static_cast<float>(20 + frame * 4), 56));
+        const engine::PixelImage moving = Frame();
+        EXPECT_EQ(backend->DrawCalls(), 1);
+        EXPECT_EQ(moving.PixelAt(32, 63 - 40), kRed);
+        EXPECT_EQ(moving.PixelAt(32, 63 - 20), kBlue);
+        EXPECT_EQ(moving.PixelAt(24 + frame * 4, 63 - 62), kRed);
+        EXPECT_EQ(moving.PixelAt(24 + frame * 4, 63 - 57), kBlue);
+        ExpectClearAt(moving, {{4, 4}, {60, 60}, {10, 32}});
+    }
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        const engine::PixelImage still = Frame();
+        EXPECT_EQ(backend->DrawCalls(), 2);
+        EXPECT_EQ(still.PixelAt(32, 63 - 40), kRed);
+        EXPECT_EQ(still.PixelAt(28, 63 - 62), kRed);
+        EXPECT_EQ(still.PixelAt(28, 63 - 57), kBlue);
+    }
+}
+
 // A texture from a file goes to GL as it is made, not at its first draw, so that its decoded
 // pixels need not be kept until then.
 TEST_F(GlBackendTest, AFileTextureIsUploadedWhenMade)
