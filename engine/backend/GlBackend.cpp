@@ -132,22 +132,24 @@ bool GlBackend::Drawable(const RenderGroup& group)
 
 void GlBackend::AppendVertices(const RenderGroup& group)
 {
-    std::size_t at = vertices_.size();
-    vertices_.resize(at + group.quads.size() * 6);
-    static constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
+    vertices_.reserve(vertices_.size() + group.quads.size() * 6);
     for (const Quad& quad : group.quads)
     {
-        for (int corner : kTriangleCorners)
+        const uint8_t rgba[4] = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+        Vertex corners[4];
+        for (int i = 0; i < 4; ++i)
         {
-            Vertex& v = vertices_[at++];
-            v.x = quad.corners[corner].x;
-            v.y = quad.corners[corner].y;
-            v.u = quad.texCoords[corner].x;
-            v.v = quad.texCoords[corner].y;
-            v.rgba[0] = quad.color.r;
-            v.rgba[1] = quad.color.g;
-            v.rgba[2] = quad.color.b;
-            v.rgba[3] = quad.color.a;
+            corners[i].x = quad.corners[i].x;
+            corners[i].y = quad.corners[i].y;
+            corners[i].u = quad.texCoords[i].x;
+            corners[i].v = quad.texCoords[i].y;
+            std::memcpy(corners[i].rgba, rgba, sizeof rgba);
+        }
+        // Two triangles: bottom-left, bottom-right, top-right and bottom-left, top-right,
+        // top-left.
+        for (int corner : {0, 1, 2, 0, 2, 3})
+        {
+            vertices_.push_back(corners[corner]);
         }
     }
 }
