@@ -314,6 +314,48 @@ TEST_F(EventTest, PublisherDestroyedInNestedPassEndsOuterPassToo)
     EXPECT_EQ(log, (Log{"xA4", "xA5", "yA5"}));
 }
 
+TEST_F(EventTest, TheOneSubscriptionKeptInTheEventIsFreedAndReusedLikeAnyOther)
+{
+    // The first subscription lives in the event itself. Unhooked during a pass it stays alive
+    // for the copy that still calls it, so a subscription hooked meanwhile lives elsewhere;
+    // once the pass is over the room is free for the next one. The address sanitizer reports
+    // a subscription freed or overwritten while in use.
+    publisher->Changed.Hook(&x, &Owner::A);
+    publisher->Changed.Hook(&x, &Owner::B);
+    x.onA = [&]
+    {
+        x.onA = nullptr;
+        publisher->Changed.UnHook(&x, &Owner::A);
+        publisher->Changed.UnHook(&x, &Owner::B);
+        publisher->Changed.Hook(&y, &Owner::A);
+        publisher->Changed.Hook(&x, &Owner::C);
+    };
+    EXPECT_EQ(Raise(1), (Log{"xA1", "xB1", "yA1"}));
+    EXPECT_EQ(Raise(2), (Log{"xC2", "yA2"}));
+
+    publisher->Changed.UnHook(&x, &Owner::C);
+    publisher->Changed.UnHook(&y, &Owner::A);
+    EXPECT_FALSE(publisher->Changed.AnyHooked());
+    for (int round = 0; round < 3; ++round)
+    {
+        publisher->Changed.Hook(&z, &Owner::A);
+        publisher->Changed.Hook(&y, &Owner::B);
+        EXPECT_EQ(Raise(round), (Log{"yB" + std::to_string(round), "zA" + std::to_string(round)}));
+        publisher->Changed.UnHook(&z, &Owner::A);
+        publisher->Changed.UnHook(&y, &Owner::B);
+    }
+
+    // A publisher destroyed while the room holds an unhooked subscription frees it once.
+    publisher->Changed.Hook(&x, &Owner::A);
+    x.onA = [&]
+    {
+        publisher->Changed.UnHook(&x, &Owner::A);
+        publisher.reset();
+    };
+    EXPECT_EQ(Raise(7), (Log{"xA7"}));
+    EXPECT_EQ(publisher, nullptr);
+}
+
 // A class whose hooked member lives in its second base: the call must reach that base's part
 // of the object, and unhooking through either pointer type must find it.
 struct First
