@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "RecordingObject.h"
+#include "Simulation/World/PhysicsSystem.h"
 #include "Simulation/World/Simulation.h"
 
 using Orvane::Logic::Simulation;
@@ -232,6 +234,57 @@ TEST_F(SimulationTest, RemoveKeepsThePositionAndTheDefinitionsAngle)
     // Added again, it comes back where it was.
     simulation.AddObject(&ball);
     EXPECT_EQ(ball.Body()->GetPosition(), b2Vec2(3.0f, 4.0f));
+}
+
+TEST_F(SimulationTest, RemovingAllLeavesAFreshWorldWithTheSameGravityAndListener)
+{
+    // A level's objects touching each other, with contacts queued, all leave at once: each as
+    // by RemoveObject, the world they leave going with their bodies. Objects added afterwards
+    // meet the same gravity and their contacts are delivered again.
+    std::vector<std::string> journal;
+    simulation.SetGravity(b2Vec2(0.0f, -10.0f));
+    RecordingObject ground("ground", &journal, b2_staticBody, b2Vec2(0.0f, -1.0f),
+                           RecordingObject::Shape::Box, b2Vec2(10.0f, 0.5f));
+    RecordingObject box("box", &journal, b2_dynamicBody, b2Vec2(0.0f, -0.1f));
+    ball.SetPosition(b2Vec2(2.0f, 3.0f));
+    simulation.AddObject(&ground);
+    simulation.AddObject(&box);
+    simulation.AddObject(&ball);
+    box.SetAwake(true);
+    simulation.GetPhysics()->singleStep_(Frame);
+    ASSERT_GT(simulation.GetWorld()->GetContactCount(), 0);
+    const b2World* old = simulation.GetWorld();
+    const b2Vec2 boxAt = box.GetPosition();
+    simulation.CalcInView(b2Vec2(-5.0f, -5.0f), b2Vec2(5.0f, 5.0f));
+
+    simulation.RemoveAllObjects();
+    for (RecordingObject* object : {&ground, &box, &ball})
+    {
+        SCOPED_TRACE(object->name);
+        EXPECT_EQ(object->Body(), nullptr);
+        EXPECT_EQ(object->destroyCalls, 1);
+        EXPECT_FALSE(simulation.IsRegistered(object));
+    }
+    EXPECT_EQ(box.GetPosition(), boxAt);
+    EXPECT_EQ(ball.GetPosition(), b2Vec2(2.0f, 3.0f));
+    EXPECT_TRUE(simulation.GetObjects().empty());
+    EXPECT_NE(simulation.GetWorld(), old);
+    EXPECT_EQ(simulation.GetWorld()->GetBodyCount(), 0);
+    // The begin contacts queued in the old world are dropped, never delivered.
+    simulation.Update(Frame);
+    EXPECT_TRUE(journal.empty());
+
+    simulation.AddObject(&ground);
+    simulation.AddObject(&box);
+    box.SetAwake(true);
+    EXPECT_EQ(simulation.GetWorld()->GetGravity(), b2Vec2(0.0f, -10.0f));
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        simulation.Update(Frame);
+    }
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "begin box ground"), journal.end());
+    simulation.RemoveObject(&box);
+    simulation.RemoveObject(&ground);
 }
 
 TEST_F(SimulationTest, InViewMarksFollowTheLastQuery)

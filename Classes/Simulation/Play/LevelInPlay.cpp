@@ -97,17 +97,17 @@ void LevelInPlay::Unload()
     }
     powerUps.clear();
 
+    // Each object is announced and let go; then all leave the world together, and the fish
+    // comes back into the emptied one.
     for (Block* block : blocks)
     {
         BlockLeaving.Invoke(block);
-        simulation->RemoveObject(block);
         block->Scored.UnHook(this, &LevelInPlay::ScorableScored);
     }
     blocks.clear();
     for (Toy* toy : toys)
     {
         ToyLeaving.Invoke(toy);
-        simulation->RemoveObject(toy);
         toy->Scored.UnHook(this, &LevelInPlay::ScorableScored);
         toy->Died.UnHook(this, &LevelInPlay::ToyDead);
     }
@@ -115,38 +115,28 @@ void LevelInPlay::Unload()
     for (FishBowl* bowl : bowls)
     {
         BowlLeaving.Invoke(bowl);
-        simulation->RemoveObject(bowl);
     }
     bowls.clear();
     for (PowerUpBlock* pickUp : pickUps)
     {
         PickUpLeaving.Invoke(pickUp);
-        simulation->RemoveObject(pickUp);
     }
     pickUps.clear();
     for (Item* item : items)
     {
         ItemLeaving.Invoke(item);
-        simulation->RemoveObject(item);
         item->Died.UnHook(this, &LevelInPlay::ItemDead);
     }
     items.clear();
 
-    simulation->Reset();
+    simulation->RemoveAllObjects();
+    simulation->AddObject(fish.get());
     enteredBowl = nullptr;
 
     // The tutorial watches the level's objects and the power-ups: it goes before either.
     helpManager.Reset(levelIndex);
     ownedPowerUps.clear();
-
-    if (level)
-    {
-        if (level->GetCeiling() != nullptr)
-        {
-            simulation->RemoveObject(level->GetCeiling());
-        }
-        level.reset();
-    }
+    level.reset();
 }
 
 void LevelInPlay::Load(const std::string& fileName, int newLevelIndex,

@@ -114,6 +114,28 @@ void Simulation::RemoveObject(SimulationObject* object)
     object->SetPosition(position);
 }
 
+void Simulation::RemoveAllObjects()
+{
+    CloseGaps();
+    for (SimulationObject* object : objects)
+    {
+        const b2Vec2 position = object->GetPosition();
+        object->registration = 0;
+        object->DestroyPhysics();
+        object->SetBody(nullptr);
+        object->SetPosition(position);
+    }
+    objects.clear();
+    Reset();
+    // Destroying a world frees its bodies, fixtures and contacts in whole blocks, without
+    // reporting the ends of the contacts.
+    const b2Vec2 gravity = world->GetGravity();
+    physics = std::make_unique<PhysicsSystem>();
+    world = physics->getWorld();
+    world->SetGravity(gravity);
+    world->SetContactListener(contacter.get());
+}
+
 const std::vector<SimulationObject*>& Simulation::GetObjects() const
 {
     CloseGaps();

@@ -45,6 +45,11 @@ public:
     // position goes back into its definition. Unregistered or null objects are left alone.
     // Safe during contact delivery.
     void RemoveObject(SimulationObject* object);
+    // Every registered object leaves as by RemoveObject, in the order they were added, but the
+    // bodies are not destroyed one by one: they go at once with the world, which an empty one
+    // with the same gravity and contact listener replaces (its clock starts anew). The queued
+    // contacts and the in-view list are dropped. Not during contact delivery.
+    void RemoveAllObjects();
     bool IsRegistered(const SimulationObject* object) const
     {
         return object != nullptr && object->registration == number;
