@@ -154,6 +154,31 @@ TEST_F(LevelInPlayTest, ADeadBlockLeavesTheListAndTheWorldAnnouncedBeforeItGoes)
     EXPECT_EQ(heard.blocks.size(), 2u);
 }
 
+TEST_F(LevelInPlayTest, EveryBlockAndToyBelowTheFloorLeavesInTheFrameThatFindsIt)
+{
+    // Below y = 0 a block or toy dies in its update; the later ones of the same walk must
+    // still be found after an earlier one has left the list.
+    assets.Write("sunken.xml", R"(<Level name="Sunken" startPosition="200,600">
+  <Block position="100,-60" size="40,40" type="wood"/>
+  <Block position="200,60" size="40,40" type="wood"/>
+  <Block position="300,-60" size="40,40" type="stone"/>
+  <Block position="400,-60" size="40,40" type="paper"/>
+  <Toy position="500,-60" size="40,40" type="duck"/>
+  <Toy position="600,60" size="40,40" type="duck"/>
+  <Toy position="700,-60" size="40,40" type="duck"/>
+</Level>)");
+    play.Load("sunken.xml", 7, LevelChapter::PlayRoom, nullptr, true);
+    const std::vector<Block*> blocks = play.GetBlocks();
+    const std::vector<Toy*> toys = play.GetToys();
+    ASSERT_EQ(blocks.size(), 4u);
+    ASSERT_EQ(toys.size(), 3u);
+    play.Step(1.0f / 60.0f, false);
+    EXPECT_EQ(play.GetBlocks(), std::vector<Block*>{blocks[1]});
+    EXPECT_EQ(play.GetToys(), std::vector<Toy*>{toys[1]});
+    EXPECT_EQ(heard.blocks, (std::vector<Block*>{blocks[0], blocks[2], blocks[3]}));
+    EXPECT_EQ(heard.toys, (std::vector<Toy*>{toys[0], toys[2]}));
+}
+
 TEST_F(LevelInPlayTest, AFishInTheBowlWinsOnlyWhileTheFinishRulesRun)
 {
     play.Load("room.xml", 7, LevelChapter::PlayRoom, nullptr, true);

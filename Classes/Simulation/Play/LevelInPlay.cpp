@@ -253,19 +253,22 @@ void LevelInPlay::Step(float dt, bool finishRules)
     }
 
     // A block or toy that dies in its update leaves the list at once: walk copies, and skip
-    // those an earlier death in this walk has taken away.
+    // those an earlier death in this walk has taken away. While nothing has left, every one
+    // is still there, so the list is searched only after a death.
     const std::vector<Block*> blocksNow = blocks;
+    const std::size_t leftBeforeBlocks = blocksAndToysLeft;
     for (Block* block : blocksNow)
     {
-        if (Contains(blocks, block))
+        if (blocksAndToysLeft == leftBeforeBlocks || Contains(blocks, block))
         {
             block->Update(dt);
         }
     }
     const std::vector<Toy*> toysNow = toys;
+    const std::size_t leftBeforeToys = blocksAndToysLeft;
     for (Toy* toy : toysNow)
     {
-        if (Contains(toys, toy))
+        if (blocksAndToysLeft == leftBeforeToys || Contains(toys, toy))
         {
             toy->Update(dt);
         }
@@ -436,6 +439,7 @@ void LevelInPlay::BlockDead(Block* block)
     {
         return;
     }
+    ++blocksAndToysLeft;
     BlockLeaving.Invoke(block);
     simulation->RemoveObject(block);
     block->Scored.UnHook(this, &LevelInPlay::ScorableScored);
@@ -447,6 +451,7 @@ void LevelInPlay::ToyDead(Toy* toy)
     {
         return;
     }
+    ++blocksAndToysLeft;
     ToyLeaving.Invoke(toy);
     simulation->RemoveObject(toy);
     toy->Scored.UnHook(this, &LevelInPlay::ScorableScored);

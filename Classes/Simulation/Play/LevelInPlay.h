@@ -7,6 +7,7 @@
 #include "Simulation/Tutorial/HelpLevel.h"
 #include "Simulation/Tutorial/HelpManager.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,9 @@ private:
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
     std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;
     FishBowl* enteredBowl = nullptr;
+    // Blocks and toys that died off their lists, so a frame's walk over a copy of a list
+    // knows whether it must look an object up before updating it.
+    std::size_t blocksAndToysLeft = 0;
     int levelIndex = -1;
     bool turnCompleted = true;
     bool generatingPoints = false;
