@@ -3,7 +3,9 @@
 namespace Orvane
 {
 
-FirePowerUp::FirePowerUp(SimulationContacter* contacter) : SpreadingPowerUp<IFlammable>(contacter)
+// Flammable objects; a contact spreads fire when either object burns.
+FirePowerUp::FirePowerUp(SimulationContacter* contacter)
+    : SpreadingPowerUp<IFlammable>(contacter, &Logic::SimulationObject::isFlammable, false)
 {
 }
 
@@ -22,11 +24,6 @@ void FirePowerUp::Deactivated()
         affected.erase(fish);
         spreadDone.erase(fish);
     }
-}
-
-IFlammable* FirePowerUp::InterfaceOf(Logic::SimulationObject* object) const
-{
-    return object != nullptr && object->isFlammable ? static_cast<IFlammable*>(object) : nullptr;
 }
 
 } // namespace Orvane

@@ -51,11 +51,9 @@ protected:
     // The fish stops burning; the other objects burn out.
     void Deactivated() override;
 
-    IFlammable* InterfaceOf(Logic::SimulationObject* object) const override;
     bool CanBeAffected(IFlammable* object) const override { return object->IsFlammable(); }
     bool CanSpread(IFlammable* object) const override { return object->CanFireSpread(); }
     bool Advance(IFlammable* object, float time) override { return object->Burn(time); }
-    bool ContactNeedsBoth() const override { return false; }
     void Added(IFlammable* object) override { FlammableAdded.Invoke(object); }
     void Removed(IFlammable* object) override { FlammableRemoved.Invoke(object); }
 };

@@ -5,7 +5,12 @@
 namespace Orvane
 {
 
-IcePowerUp::IcePowerUp(SimulationContacter* contacter) : SpreadingPowerUp<IFreezable>(contacter) {}
+// Freezable objects; a contact spreads ice only between two of them (the frozen fish spreads
+// it only when it touches a block).
+IcePowerUp::IcePowerUp(SimulationContacter* contacter)
+    : SpreadingPowerUp<IFreezable>(contacter, &Logic::SimulationObject::isFreezable, true)
+{
+}
 
 bool IcePowerUp::IsGeneratingPoints() const
 {
@@ -47,11 +52,6 @@ void IcePowerUp::Deactivated()
         }
     }
     Raise("Deactivated");
-}
-
-IFreezable* IcePowerUp::InterfaceOf(Logic::SimulationObject* object) const
-{
-    return object != nullptr && object->isFreezable ? static_cast<IFreezable*>(object) : nullptr;
 }
 
 void IcePowerUp::Added(IFreezable* object)

@@ -51,11 +51,9 @@ protected:
     // dynamite with sticks) is still on it; frozen objects stay.
     void Deactivated() override;
 
-    IFreezable* InterfaceOf(Logic::SimulationObject* object) const override;
     bool CanBeAffected(IFreezable* object) const override { return object->IsFreezable(); }
     bool CanSpread(IFreezable* object) const override { return object->CanIceSpread(); }
     bool Advance(IFreezable* object, float time) override { return object->Freeze(time); }
-    bool ContactNeedsBoth() const override { return true; }
     void Added(IFreezable* object) override;
     void Removed(IFreezable* object) override { FreezableRemoved.Invoke(object); }
 

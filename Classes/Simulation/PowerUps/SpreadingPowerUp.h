@@ -22,8 +22,9 @@ namespace Orvane
 // fade for drawing and a two-turn life. Maps are keyed and walked by interface pointer. Every
 // frame the spread pass runs before the advance pass, so an object reached by a spread is
 // advanced in the same frame; an object whose advance reports it dead leaves the map without
-// disturbing the others, which each age by exactly one frame time. The kind supplies the
-// interface of an object, the object's own predicates and the events.
+// disturbing the others, which each age by exactly one frame time. The kind names the flag of
+// the objects of its sort and whether a contact spreads only between two of them, and supplies
+// the object's own predicates and the events.
 template <class I> class SpreadingPowerUp : public PowerUp, public Logic::ContactListener
 {
 public:
@@ -90,13 +91,18 @@ public:
 
     // Also while inactive: when exactly one side is affected, the owner fish touching anything
     // spreads around itself; else an affected object that may spread passes it to the other.
+    // Every impulse of the frame comes here, most between two objects that are not affected:
+    // with an empty map nothing can happen, and the sort of each object is read from its flag.
     void ImpulseContact(Logic::SimulationObject* a, Logic::SimulationObject* b, float /*impulse*/,
                         const b2Vec2& /*worldNormal*/) override
     {
+        if (affected.empty())
+        {
+            return;
+        }
         I* ia = InterfaceOf(a);
         I* ib = InterfaceOf(b);
-        if (ContactNeedsBoth() ? (ia == nullptr || ib == nullptr)
-                               : (ia == nullptr && ib == nullptr))
+        if (contactNeedsBoth ? (ia == nullptr || ib == nullptr) : (ia == nullptr && ib == nullptr))
         {
             return;
         }
@@ -134,7 +140,11 @@ public:
     }
 
 protected:
-    explicit SpreadingPowerUp(SimulationContacter* contacter) : contacter(contacter)
+    // Objects of the kind's sort have the flag set; with contactNeedsBoth a contact spreads only
+    // when both objects are of that sort.
+    SpreadingPowerUp(SimulationContacter* contacter, bool Logic::SimulationObject::*sortFlag,
+                     bool contactNeedsBoth)
+        : contacter(contacter), sortFlag(sortFlag), contactNeedsBoth(contactNeedsBoth)
     {
         count = 2;
         if (contacter != nullptr)
@@ -154,13 +164,14 @@ protected:
     }
 
     // The object's interface when the object is of the kind's sort, else null.
-    virtual I* InterfaceOf(Logic::SimulationObject* object) const = 0;
+    I* InterfaceOf(Logic::SimulationObject* object) const
+    {
+        return object != nullptr && object->*sortFlag ? static_cast<I*>(object) : nullptr;
+    }
     // The object's own predicates and its advance (true: dead, its entry ends).
     virtual bool CanBeAffected(I* object) const = 0;
     virtual bool CanSpread(I* object) const = 0;
     virtual bool Advance(I* object, float time) = 0;
-    // Whether a contact spreads only when both objects are of the kind's sort.
-    virtual bool ContactNeedsBoth() const = 0;
     // An object entered the map through Affect, or an entry ended by its advance.
     virtual void Added(I* object) = 0;
     virtual void Removed(I* object) = 0;
@@ -215,6 +226,8 @@ protected:
     std::map<I*, float> affected;
     std::map<I*, bool> spreadDone;
     SimulationContacter* contacter = nullptr;
+    bool Logic::SimulationObject::*sortFlag = nullptr;
+    bool contactNeedsBoth = false;
     float period = 0.0f;
     float fadeProgress = 0.0f;
 
