@@ -41,7 +41,7 @@ class Simulation;
 // pick-ups, sets the fish at its start and resets the game state; Step runs the simulation part
 // of a frame in the game's order and, when asked, the finish rules. Whoever draws the level
 // follows the objects through the events below: every object that leaves the room (by dying,
-// being picked up or at an unload) is announced just before it leaves the world.
+// being picked up or at an unload) is announced while it is still in the world.
 class LevelInPlay
 {
 public:
@@ -65,8 +65,9 @@ public:
     // physics, for CarryFish and ReleaseFish.
     void Load(const std::string& fileName, int levelIndex, LevelChapter::ChapterName chapter,
               LevelInfo* record, bool restart);
-    // Power-ups let go, every object out of the world (announced), the queued contacts dropped,
-    // the tutorial reset, then the dropped power-ups and the level deleted.
+    // Power-ups let go, every object announced and then all out of the world at once (the fish
+    // stays, in an emptied world), the queued contacts dropped, the tutorial reset, then the
+    // dropped power-ups and the level deleted.
     void Unload();
 
     // The simulation part of one frame, in the game's order: power-ups, pick-ups, the fish, the
