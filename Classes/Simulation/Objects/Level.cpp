@@ -42,23 +42,16 @@ char Lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A name table: the index of the first entry equal to the lower-cased name, else 0.
-template <size_t N> int LookUp(const char* const (&table)[N], std::string_view value)
+// A name table: the index of the first entry equal to the lower-cased name, else 0. Entries of
+// another length are passed over without looking at their letters.
+template <size_t N> int LookUp(const std::string_view (&table)[N], std::string_view value)
 {
-    auto sameLowered = [value](const char* entry)
-    {
-        for (const char c : value)
-        {
-            if (*entry++ != Lowered(c))
-            {
-                return false;
-            }
-        }
-        return *entry == '\0';
-    };
     for (size_t index = 0; index < N; ++index)
     {
-        if (sameLowered(table[index]))
+        const std::string_view entry = table[index];
+        if (entry.size() == value.size() &&
+            std::equal(entry.begin(), entry.end(), value.begin(),
+                       [](char letter, char written) { return letter == Lowered(written); }))
         {
             return static_cast<int>(index);
         }
@@ -66,14 +59,16 @@ template <size_t N> int LookUp(const char* const (&table)[N], std::string_view v
     return 0;
 }
 
-const char* const blockTypeNames[] = {"unknown", "glass",     "paper", "stone",  "wood",  "grass",
-                                      "table",   "table leg", "earth", "earth2", "earth3"};
-const char* const blockShapeNames[] = {"unknownshape", "20x20", "20x40", "20x80",
-                                       "20x160",       "40x40", "40x80"};
-const char* const toyTypeNames[] = {"ball", "car", "doll", "duck", "horse", "sheep", "teddy"};
-const char* const pickUpTypeNames[] = {"fire power", "pin power", "dynamite power", "ice power",
-                                       "tail power"};
-const char* const itemTypeNames[] = {"hook", "firecracker"};
+constexpr std::string_view blockTypeNames[] = {"unknown", "glass",  "paper", "stone",
+                                               "wood",    "grass",  "table", "table leg",
+                                               "earth",   "earth2", "earth3"};
+constexpr std::string_view blockShapeNames[] = {"unknownshape", "20x20", "20x40", "20x80",
+                                                "20x160",       "40x40", "40x80"};
+constexpr std::string_view toyTypeNames[] = {"ball",  "car",   "doll", "duck",
+                                             "horse", "sheep", "teddy"};
+constexpr std::string_view pickUpTypeNames[] = {"fire power", "pin power", "dynamite power",
+                                                "ice power", "tail power"};
+constexpr std::string_view itemTypeNames[] = {"hook", "firecracker"};
 
 // The keywords of the attributes, each matching every attribute name that begins with it.
 enum Keyword
@@ -411,10 +406,40 @@ std::pmr::memory_resource* LevelMemory()
     return pool;
 }
 
-// The elements whose objects the level makes in its arena.
-const char* const blockElement = "Block";
-const char* const toyElement = "Toy";
-const char* const bowlElement = "FishBowl";
+// What an element of the file stands for: any name beginning with "Level" gives the level's
+// settings, the object names count whole.
+enum class ElementKind
+{
+    Settings,
+    Block,
+    Toy,
+    Bowl,
+    PickUp,
+    Item,
+    Other
+};
+
+// The names begin with different letters, so the first tells which one to compare.
+ElementKind KindOf(const char* name)
+{
+    switch (name[0])
+    {
+    case 'L':
+        return std::strncmp(name, "Level", 5) == 0 ? ElementKind::Settings : ElementKind::Other;
+    case 'B':
+        return std::strcmp(name, "Block") == 0 ? ElementKind::Block : ElementKind::Other;
+    case 'T':
+        return std::strcmp(name, "Toy") == 0 ? ElementKind::Toy : ElementKind::Other;
+    case 'F':
+        return std::strcmp(name, "FishBowl") == 0 ? ElementKind::Bowl : ElementKind::Other;
+    case 'P':
+        return std::strcmp(name, "Powerup") == 0 ? ElementKind::PickUp : ElementKind::Other;
+    case 'I':
+        return std::strcmp(name, "Item") == 0 ? ElementKind::Item : ElementKind::Other;
+    default:
+        return ElementKind::Other;
+    }
+}
 
 // The most room an object made in the level's arena takes.
 const std::size_t largestObject =
@@ -492,10 +517,11 @@ Level::Source Level::Read(const std::string& fileName)
     {
         if (const tinyxml2::XMLElement* element = node->ToElement())
         {
-            const char* elementName = element->Name();
-            source.blocks += std::strcmp(elementName, blockElement) == 0 ? 1 : 0;
-            source.toys += std::strcmp(elementName, toyElement) == 0 ? 1 : 0;
-            source.bowls += std::strcmp(elementName, bowlElement) == 0 ? 1 : 0;
+            // The elements whose objects the level makes in its arena.
+            const ElementKind kind = KindOf(element->Name());
+            source.blocks += kind == ElementKind::Block ? 1 : 0;
+            source.toys += kind == ElementKind::Toy ? 1 : 0;
+            source.bowls += kind == ElementKind::Bowl ? 1 : 0;
         }
     }
     // The echo is about as long as the file: reserved, it is not copied as it grows.
@@ -559,12 +585,12 @@ Level::~Level()
 
 void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo)
 {
-    const char* elementName = element->Name();
-    if (std::strncmp(elementName, "Level", 5) == 0)
+    const ElementKind kind = KindOf(element->Name());
+    if (kind == ElementKind::Settings)
     {
         ReadSettings(element, echo);
     }
-    else if (std::strcmp(elementName, blockElement) == 0)
+    else if (kind == ElementKind::Block)
     {
         const ObjectValues values = ReadObject(element, blockKeywords, echo);
         if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
@@ -577,7 +603,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* e
                         static_cast<ORVBlockType>(LookUp(blockTypeNames, values.type)),
                         static_cast<ORVBlockShape>(LookUp(blockShapeNames, values.shape))));
     }
-    else if (std::strcmp(elementName, toyElement) == 0)
+    else if (kind == ElementKind::Toy)
     {
         const ObjectValues values = ReadObject(element, toyKeywords, echo);
         const auto type = static_cast<ORVToyType>(LookUp(toyTypeNames, values.type));
@@ -591,7 +617,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* e
         toys.push_back(
             Make<Toy>(values.position, values.size, values.rotation, values.isStatic, type));
     }
-    else if (std::strcmp(elementName, bowlElement) == 0)
+    else if (kind == ElementKind::Bowl)
     {
         const ObjectValues values = ReadObject(element, bowlKeywords, echo);
         if (const char* reason = Refusal(values, false, values.size.x, values.size.y))
@@ -601,7 +627,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* e
         }
         bowls.push_back(Make<FishBowl>(values.position, values.size, values.isStatic));
     }
-    else if (std::strcmp(elementName, "Powerup") == 0)
+    else if (kind == ElementKind::PickUp)
     {
         const ObjectValues values = ReadObject(element, pickUpKeywords, echo);
         if (const char* reason = Refusal(values, !values.isStatic, values.size.x, values.size.y))
@@ -621,7 +647,7 @@ void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* e
             powerUps.push_back(std::move(pickUp));
         }
     }
-    else if (std::strcmp(elementName, "Item") == 0)
+    else if (kind == ElementKind::Item)
     {
         const ObjectValues values = ReadObject(element, itemKeywords, nullptr);
         ItemFactory::ItemDefinition definition;
