@@ -305,6 +305,30 @@ TEST_F(FireIceTest, ContactsSpreadWhenExactlyOneSideIsAffected)
     EXPECT_TRUE(fire->IsBurning(paper));
 }
 
+TEST_F(FireIceTest, ContactsAreSkippedOnlyWhileNoEntryOfAnyFireNamesTheirObjects)
+{
+    // A newer fire takes the fish over from the older one, whose leaving must not hide the
+    // fish's contacts from the newer; an object whose entry has ended spreads nothing.
+    Block* wall = AddBlock(b2Vec2(-3.0f, 5.0f), Orvane::BlockGlass, true);
+    Block* nearWood = AddBlock(b2Vec2(2.6f, 0.5f), Orvane::BlockWood);
+    Block* burningWood = AddBlock(b2Vec2(12.0f, 0.5f), Orvane::BlockWood);
+    Block* paper = AddBlock(b2Vec2(30.0f, 0.5f), Orvane::BlockPaper);
+    auto* older = PickUp<FirePowerUp>();
+    auto* newer = PickUp<FirePowerUp>();
+    ASSERT_FALSE(older->IsActive());
+    older->ImpulseContact(&fish, wall, 5.0f, b2Vec2(-1.0f, 0.0f));
+    EXPECT_FALSE(older->IsBurning(nearWood));
+    newer->ImpulseContact(&fish, wall, 5.0f, b2Vec2(-1.0f, 0.0f));
+    EXPECT_TRUE(newer->IsBurning(nearWood));
+
+    newer->SetObjectOnFire(burningWood);
+    burningWood->Burn(1.0f);
+    Frames(200);
+    ASSERT_FALSE(newer->IsBurning(burningWood)) << "the wood burns out";
+    newer->ImpulseContact(burningWood, paper, 5.0f, b2Vec2(1.0f, 0.0f));
+    EXPECT_FALSE(newer->IsBurning(paper));
+}
+
 TEST_F(FireIceTest, IceSpreadsOnlyBetweenFreezableObjects)
 {
     Block* stone = AddBlock(b2Vec2(2.6f, 0.5f), Orvane::BlockStone);

@@ -13,7 +13,7 @@ void FirePowerUp::Activated()
 {
     if (IFlammable* fish = OwnerInterface())
     {
-        affected[fish] = 0.0f;
+        Enter(fish, 0.0f);
     }
 }
 
@@ -21,7 +21,7 @@ void FirePowerUp::Deactivated()
 {
     if (IFlammable* fish = OwnerInterface())
     {
-        affected.erase(fish);
+        Leave(fish);
         spreadDone.erase(fish);
     }
 }

@@ -28,7 +28,7 @@ void IcePowerUp::Activated()
 {
     if (IFreezable* fish = OwnerInterface())
     {
-        affected[fish] = 1.0f;
+        Enter(fish, 1.0f);
         owner->SetOnlyIdle(true);
         owner->Freeze(1.0f);
     }
@@ -39,7 +39,7 @@ void IcePowerUp::Deactivated()
 {
     if (IFreezable* fish = OwnerInterface())
     {
-        affected.erase(fish);
+        Leave(fish);
         spreadDone.erase(fish);
         // A newer ice or a dynamite on the fish keeps what it set.
         if (!PartnerHoldsIdleFace())

@@ -74,7 +74,7 @@ public:
             }
             Removed(entry);
             spreadDone.erase(entry);
-            affected.erase(entry);
+            Leave(entry);
         }
     }
 
@@ -92,11 +92,12 @@ public:
     // Also while inactive: when exactly one side is affected, the owner fish touching anything
     // spreads around itself; else an affected object that may spread passes it to the other.
     // Every impulse of the frame comes here, most between two objects that are not affected:
-    // with an empty map nothing can happen, and the sort of each object is read from its flag.
+    // with an empty map, or two objects no entry names, nothing can happen; the sort of each
+    // object is read from its flag.
     void ImpulseContact(Logic::SimulationObject* a, Logic::SimulationObject* b, float /*impulse*/,
                         const b2Vec2& /*worldNormal*/) override
     {
-        if (affected.empty())
+        if (affected.empty() || (Unnamed(a) && Unnamed(b)))
         {
             return;
         }
@@ -186,8 +187,33 @@ protected:
         {
             return;
         }
-        affected[object] = time;
+        Enter(object, time);
         Added(object);
+    }
+
+    // An object enters the map with the time (or, there already, takes the time), or leaves
+    // it. Every change of the map's keys goes through these, which keep the object's count of
+    // entries naming it. The count is not taken back when a power-up is deleted with entries
+    // left (their objects may be gone by then): a count too high only costs a look-up.
+    void Enter(I* object, float time)
+    {
+        if (affected.insert_or_assign(object, time).second)
+        {
+            if (Logic::SimulationObject* named = dynamic_cast<Logic::SimulationObject*>(object))
+            {
+                ++named->spreadEntries;
+            }
+        }
+    }
+    void Leave(I* object)
+    {
+        if (affected.erase(object) != 0)
+        {
+            if (Logic::SimulationObject* named = dynamic_cast<Logic::SimulationObject*>(object))
+            {
+                --named->spreadEntries;
+            }
+        }
     }
 
     void AffectObjects(const std::vector<Logic::SimulationObject*>& objects, float time)
@@ -222,7 +248,8 @@ protected:
         }
     }
 
-    // Entries enter here only through Affect or the kind's own entry for the fish.
+    // Entries enter here only through Affect or the kind's own entry for the fish, always by
+    // Enter and Leave.
     std::map<I*, float> affected;
     std::map<I*, bool> spreadDone;
     SimulationContacter* contacter = nullptr;
@@ -232,6 +259,12 @@ protected:
     float fadeProgress = 0.0f;
 
 private:
+    // No entry of any fire or ice names the object.
+    static bool Unnamed(const Logic::SimulationObject* object)
+    {
+        return object == nullptr || object->spreadEntries == 0;
+    }
+
     // Lists the interface of every reported fixture's object of the kind's sort, once per
     // fixture, and lets the query run to the end.
     class CallBack : public b2QueryCallback

@@ -149,6 +149,10 @@ public:
     bool isBlock = false;
     bool isToy = false;
     bool isFishBowl = false;
+    // How many entries of the fire and ice power-ups' maps have named the object and not yet
+    // ended: while none has, no contact of the object can spread fire or ice from it or to it
+    // through a neighbour's entry, so the power-ups skip its contacts without a look-up.
+    int spreadEntries = 0;
 };
 
 } // namespace Logic
