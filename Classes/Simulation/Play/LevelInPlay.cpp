@@ -231,7 +231,8 @@ void LevelInPlay::Step(float dt, bool finishRules)
     }
 
     // A pick-up taken in its update leaves the list at once.
-    for (PowerUpBlock* pickUp : std::vector<PowerUpBlock*>(pickUps))
+    pickUpsNow.assign(pickUps.begin(), pickUps.end());
+    for (PowerUpBlock* pickUp : pickUpsNow)
     {
         pickUp->Update(dt);
     }
@@ -255,7 +256,7 @@ void LevelInPlay::Step(float dt, bool finishRules)
     // A block or toy that dies in its update leaves the list at once: walk copies, and skip
     // those an earlier death in this walk has taken away. While nothing has left, every one
     // is still there, so the list is searched only after a death.
-    const std::vector<Block*> blocksNow = blocks;
+    blocksNow.assign(blocks.begin(), blocks.end());
     const std::size_t leftBeforeBlocks = blocksAndToysLeft;
     for (Block* block : blocksNow)
     {
@@ -264,7 +265,7 @@ void LevelInPlay::Step(float dt, bool finishRules)
             block->Update(dt);
         }
     }
-    const std::vector<Toy*> toysNow = toys;
+    toysNow.assign(toys.begin(), toys.end());
     const std::size_t leftBeforeToys = blocksAndToysLeft;
     for (Toy* toy : toysNow)
     {

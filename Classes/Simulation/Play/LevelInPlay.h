@@ -156,6 +156,10 @@ private:
     // Every power-up made since the last unload, carried or not; deleted at the next unload.
     std::vector<std::unique_ptr<PowerUp>> ownedPowerUps;
     FishBowl* enteredBowl = nullptr;
+    // The copies a frame walks over (kept, so a frame does not allocate them anew).
+    std::vector<PowerUpBlock*> pickUpsNow;
+    std::vector<Block*> blocksNow;
+    std::vector<Toy*> toysNow;
     // Blocks and toys that died off their lists, so a frame's walk over a copy of a list
     // knows whether it must look an object up before updating it.
     std::size_t blocksAndToysLeft = 0;

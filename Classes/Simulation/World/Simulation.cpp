@@ -225,14 +225,10 @@ void Simulation::CalcInView(const b2Vec2& min, const b2Vec2& max)
                 if (b2TestOverlap(broadPhase.GetFatAABB(proxies[i].proxyId), box))
                 {
                     inViewList.push_back(object);
+                    object->inView = true;
                 }
             }
         }
-    }
-
-    for (SimulationObject* object : inViewList)
-    {
-        object->inView = true;
     }
 }
 

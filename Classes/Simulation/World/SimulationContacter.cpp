@@ -67,7 +67,12 @@ void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldMani
     {
         return;
     }
+    AskToSwitchOff(contact, oldManifold, a, b);
+}
 
+void SimulationContacter::AskToSwitchOff(b2Contact* contact, const b2Manifold* oldManifold,
+                                         SimulationObject* a, SimulationObject* b)
+{
     float impulse =
         std::max(LargestNormalImpulse(*contact->GetManifold()), LargestNormalImpulse(*oldManifold));
     const bool disabled = a->DisableResponse(b, &impulse) || b->DisableResponse(a, &impulse);
@@ -80,9 +85,19 @@ void SimulationContacter::PreSolve(b2Contact* contact, const b2Manifold* oldMani
 
 void SimulationContacter::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
 {
-    const float normalImpulse =
-        contact->GetManifold()->pointCount > 0 ? impulse->normalImpulses[0] : 0.0f;
-    Record(impulseContacts_, contact, normalImpulse, WorldNormal(contact));
+    // Every touching contact of every step comes here: the body of fixture A is looked up once
+    // for its object and for the normal.
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    SimulationObject* a = SimulationObject::FromBody(bodyA);
+    SimulationObject* b = SimulationObject::FromFixture(contact->GetFixtureB());
+    if (!a || !b)
+    {
+        return;
+    }
+    const b2Manifold* manifold = contact->GetManifold();
+    const float normalImpulse = manifold->pointCount > 0 ? impulse->normalImpulses[0] : 0.0f;
+    impulseContacts_.push_back(SimulationContact{
+        a, b, normalImpulse, b2Mul(bodyA->GetTransform().q, manifold->localNormal)});
 }
 
 void SimulationContacter::Record(std::vector<SimulationContact>& queue, b2Contact* contact,

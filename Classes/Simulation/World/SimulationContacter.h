@@ -69,6 +69,11 @@ private:
     };
 
     template <Pass pass> void Deliver(std::vector<SimulationContact>& queue);
+    // Asks both objects whether to switch the contact off; kept apart from PreSolve, whose
+    // usual way (a contact between two blocks) then does not pay for it.
+    [[gnu::noinline]] void AskToSwitchOff(b2Contact* contact, const b2Manifold* oldManifold,
+                                          Orvane::Logic::SimulationObject* a,
+                                          Orvane::Logic::SimulationObject* b);
     void Record(std::vector<SimulationContact>& queue, b2Contact* contact, float impulse,
                 const b2Vec2& worldNormal);
 
