@@ -6,6 +6,7 @@
 #include "Simulation/Objects/Level.h"
 #include "Simulation/Objects/Toy.h"
 #include "Simulation/Rules/GameStats.h"
+#include "Simulation/Rules/TurnScore.h"
 #include "Simulation/World/Simulation.h"
 #include "support/AssetFolder.h"
 
@@ -143,8 +144,16 @@ TEST_F(LevelInPlayTest, TheHandBringsTheFishOnAFirstEntryOfAnyLevelButTheFifth)
 TEST_F(LevelInPlayTest, ADeadBlockLeavesTheListAndTheWorldAnnouncedBeforeItGoes)
 {
     play.Load("room.xml", 7, LevelChapter::PlayRoom, nullptr, true);
+    play.ShotFired();
+    const Orvane::TurnScore* turn = play.GetGameStats()->CurrentTurnScore();
+    ASSERT_NE(turn, nullptr);
     Block* block = play.GetBlocks()[1];
     block->Kill();
+    // Its score goes to the turn once, also when it is killed again.
+    EXPECT_EQ(turn->GetBaseScore(), 50);
+    EXPECT_EQ(turn->GetMultiplierCounter(), 1);
+    block->Kill();
+    EXPECT_EQ(turn->GetBaseScore(), 50);
     EXPECT_EQ(heard.blocks, std::vector<Block*>{block});
     EXPECT_FALSE(InWorld(block));
     EXPECT_EQ(std::count(play.GetBlocks().begin(), play.GetBlocks().end(), block), 0);

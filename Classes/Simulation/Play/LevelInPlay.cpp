@@ -102,7 +102,6 @@ void LevelInPlay::Unload()
     for (Block* block : blocks)
     {
         BlockLeaving.Invoke(block);
-        block->Scored.UnHook(this, &LevelInPlay::ScorableScored);
     }
     blocks.clear();
     for (Toy* toy : toys)
@@ -156,8 +155,9 @@ void LevelInPlay::Load(const std::string& fileName, int newLevelIndex,
 
     for (Block* block : blocks)
     {
+        // A block scores only as it dies, just before its death callback: the callback takes
+        // the score, so a block needs no subscription of its own.
         block->HookDie(this, &LevelInPlay::BlockDead);
-        block->Scored.Hook(this, &LevelInPlay::ScorableScored);
         simulation->AddObject(block);
     }
     for (Toy* toy : toys)
@@ -441,9 +441,9 @@ void LevelInPlay::BlockDead(Block* block)
         return;
     }
     ++blocksAndToysLeft;
+    gameStats->AddScoreable(block);
     BlockLeaving.Invoke(block);
     simulation->RemoveObject(block);
-    block->Scored.UnHook(this, &LevelInPlay::ScorableScored);
 }
 
 void LevelInPlay::ToyDead(Toy* toy)
