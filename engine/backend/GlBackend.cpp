@@ -132,25 +132,29 @@ bool GlBackend::Drawable(const RenderGroup& group)
 
 void GlBackend::AppendVertices(const RenderGroup& group)
 {
-    vertices_.reserve(vertices_.size() + group.quads.size() * 6);
+    const std::size_t at = vertices_.size();
+    vertices_.resize(at + group.quads.size() * 6);
+    Vertex* out = vertices_.data() + at;
     for (const Quad& quad : group.quads)
     {
-        const uint8_t rgba[4] = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
         Vertex corners[4];
         for (int i = 0; i < 4; ++i)
         {
-            corners[i].x = quad.corners[i].x;
-            corners[i].y = quad.corners[i].y;
-            corners[i].u = quad.texCoords[i].x;
-            corners[i].v = quad.texCoords[i].y;
-            std::memcpy(corners[i].rgba, rgba, sizeof rgba);
+            corners[i] = {quad.corners[i].x,
+                          quad.corners[i].y,
+                          quad.texCoords[i].x,
+                          quad.texCoords[i].y,
+                          {quad.color.r, quad.color.g, quad.color.b, quad.color.a}};
         }
         // Two triangles: bottom-left, bottom-right, top-right and bottom-left, top-right,
         // top-left.
-        for (int corner : {0, 1, 2, 0, 2, 3})
-        {
-            vertices_.push_back(corners[corner]);
-        }
+        out[0] = corners[0];
+        out[1] = corners[1];
+        out[2] = corners[2];
+        out[3] = corners[0];
+        out[4] = corners[2];
+        out[5] = corners[3];
+        out += 6;
     }
 }
 

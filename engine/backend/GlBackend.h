@@ -38,13 +38,14 @@ public:
     PixelImage ReadPixels() const;
 
 private:
+    // Plain data: the frame's vertices are sized first and then written.
     struct Vertex
     {
-        float x = 0.0f;
-        float y = 0.0f;
-        float u = 0.0f;
-        float v = 0.0f;
-        uint8_t rgba[4] = {255, 255, 255, 255};
+        float x;
+        float y;
+        float u;
+        float v;
+        uint8_t rgba[4];
     };
     // One drawn group: its own buffer object, and the quads whose vertices it holds or, while
     // the group changes from frame to frame, where they are among the frame's vertices.
