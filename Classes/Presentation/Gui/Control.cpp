@@ -227,6 +227,12 @@ void Control::SetAnchor(engine::Point a)
 
 void Control::Update(float dt)
 {
+    // Only a handler can delete a control while it is updated: one with neither handlers nor
+    // children has nothing to run and nothing to guard.
+    if (!Updated.AnyHooked() && children.empty())
+    {
+        return;
+    }
     const std::weak_ptr<const bool> self = alive;
     if (Updated.AnyHooked())
     {
@@ -250,6 +256,16 @@ void Control::Update(float dt)
 
 void Control::InvokeRefresh()
 {
+    if (children.empty())
+    {
+        // Nothing is read after the refresh, which may delete this control.
+        if (dirty)
+        {
+            dirty = false;
+            Refresh();
+        }
+        return;
+    }
     const std::weak_ptr<const bool> self = alive;
     if (dirty)
     {
