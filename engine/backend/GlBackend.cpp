@@ -132,8 +132,12 @@ bool GlBackend::Drawable(const RenderGroup& group)
 
 void GlBackend::AppendVertices(const RenderGroup& group)
 {
-    const std::size_t at = vertices_.size();
-    vertices_.resize(at + group.quads.size() * 6);
+    const std::size_t at = used_;
+    used_ += group.quads.size() * 6;
+    if (vertices_.size() < used_)
+    {
+        vertices_.resize(used_);
+    }
     Vertex* out = vertices_.data() + at;
     for (const Quad& quad : group.quads)
     {
@@ -169,7 +173,7 @@ GlBackend::Draw GlBackend::Place(Batch& batch, const RenderGroup& group)
     {
         return {&group, batch.buffer, 0, count};
     }
-    const std::size_t first = vertices_.size();
+    const std::size_t first = used_;
     AppendVertices(group);
     if (!same || buffers == nullptr)
     {
@@ -187,14 +191,14 @@ GlBackend::Draw GlBackend::Place(Batch& batch, const RenderGroup& group)
     buffers->bind(GL_ARRAY_BUFFER, batch.buffer);
     buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)),
                   vertices_.data() + first, GL_STATIC_DRAW);
-    vertices_.resize(first);
+    used_ = first;
     batch.held = true;
     return {&group, batch.buffer, 0, count};
 }
 
 void GlBackend::PlaceAll(const RenderList& list)
 {
-    vertices_.clear();
+    used_ = 0;
     draws_.clear();
     std::size_t drawn = 0;
     for (const RenderGroup& group : list.Groups())
@@ -235,7 +239,7 @@ void GlBackend::PlaceAll(const RenderList& list)
         }
     }
     batches_.resize(drawn);
-    if (!vertices_.empty())
+    if (used_ != 0)
     {
         // The changed batches' vertices, sent in one go into a fresh store.
         if (stream_ == 0)
@@ -243,7 +247,7 @@ void GlBackend::PlaceAll(const RenderList& list)
             buffers->gen(1, &stream_);
         }
         buffers->bind(GL_ARRAY_BUFFER, stream_);
-        buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+        buffers->data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(used_ * sizeof(Vertex)),
                       vertices_.data(), GL_STREAM_DRAW);
     }
 }

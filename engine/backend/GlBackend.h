@@ -84,7 +84,10 @@ private:
 
     Window& window_;
     int drawCalls_ = 0;
+    // The frame's vertices are the first `used_`; the vector only grows, so that a frame does
+    // not clear room it then writes.
     std::vector<Vertex> vertices_;
+    std::size_t used_ = 0;
     std::vector<Batch> batches_;
     std::vector<Draw> draws_;
     // The frame's buffer of the vertices of the groups that changed.
