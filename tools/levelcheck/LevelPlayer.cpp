@@ -56,6 +56,7 @@ void LevelPlayer::Load(const std::string& fileName, int levelIndex,
                        Orvane::LevelChapter::ChapterName chapter, Entrance entrance)
 {
     frames = 0;
+    finishedFrame = -1;
     tipFrames.clear();
     hand.Reset();
     play.Load(fileName, levelIndex, chapter, nullptr, false);
@@ -126,6 +127,10 @@ void LevelPlayer::FingerFrame(const b2Vec2* finger)
     }
     play.GetHelpArrowManager()->Update(dt);
     ++frames;
+    if (finishedFrame < 0 && GetOutcome() != Playing)
+    {
+        finishedFrame = frames;
+    }
 }
 
 void LevelPlayer::SteerCamera(float dt)

@@ -103,6 +103,9 @@ public:
     float DistanceToBowl() const;
     // Frames played since the load.
     int FramesPlayed() const { return frames; }
+    // The frames played when the level was first seen finished (the frame before finished it),
+    // or -1 while it is in play.
+    int FinishedFrame() const { return finishedFrame; }
     float SimulatedSeconds() const { return static_cast<float>(frames) * FrameTime; }
     // Whether the rules run (the intro and the hand are over).
     bool InPlay() const { return state == State::Play; }
@@ -140,6 +143,7 @@ private:
     float zoom = 30.0f;
     State state = State::Play;
     int frames = 0;
+    int finishedFrame = -1;
     std::vector<int> tipFrames;
     unsigned uses = 0;
 };

@@ -12,8 +12,8 @@ namespace LevelCheck
 namespace
 {
 
-// The program runs the front end for a second before the script opens the level; the level's
-// first frame is the one after that.
+// The program runs the front end for a second before the script opens the level; the frame that
+// opens it is the level's first frame (commands run before the frame is played).
 const double OpenAt = 1.0;
 // How long the scene may take to settle after a tap and after a shot.
 const float TapSettle = 6.0f;
@@ -69,17 +69,29 @@ public:
         Line(ProgramFrame(playerFrame), command);
     }
 
+    // The script's time of the program's frame in which the player's frame of the given number
+    // runs, once the tips before it are taken away.
+    double Time(int playerFrame)
+    {
+        TipsUpTo(playerFrame);
+        return At(ProgramFrame(playerFrame));
+    }
+
     std::string text;
 
 private:
-    static long FirstFrame() { return std::lround(OpenAt * 60.0) + 1; }
+    static long FirstFrame() { return std::lround(OpenAt * 60.0); }
+
+    // Half a frame early, so a command is due in exactly that frame.
+    static double At(long frame)
+    {
+        return (static_cast<double>(frame) - 0.5) * LevelPlayer::FrameTime;
+    }
 
     void Line(long frame, const std::string& command)
     {
         char at[32];
-        // Half a frame early, so the command is due in exactly that frame.
-        std::snprintf(at, sizeof(at), "at %.4f ",
-                      (static_cast<double>(frame) - 0.5) * LevelPlayer::FrameTime);
+        std::snprintf(at, sizeof(at), "at %.4f ", At(frame));
         text += at + command + "\n";
     }
 
@@ -136,6 +148,10 @@ PlanReplay::Result PlanReplay::Run(const std::string& file,
     Result result;
     result.won = player->GetOutcome() == LevelPlayer::Won;
     result.stars = result.won ? player->Stats().GetStars() : 0;
+    if (player->FinishedFrame() >= 0)
+    {
+        result.finishedAt = writer.Time(player->FinishedFrame());
+    }
     writer.Command(player->FramesPlayed(), "expect-won " + std::to_string(std::max(1, plan.stars)));
     writer.Command(player->FramesPlayed() + 1, "quit");
     result.script = writer.text;

@@ -21,6 +21,9 @@ public:
         bool won = false;
         int stars = 0;
         std::string script;
+        // The script's time from which the program finds the level finished, the check having
+        // finished it in the frame before; -1 when the replay did not finish it.
+        double finishedAt = -1.0;
     };
 
     // The aim vector as the report prints it (4 decimals), which is what the script pulls.
