@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <system_error>
 
@@ -42,15 +43,38 @@ char Lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A name table: the index of the first entry equal to the lower-cased name, else 0. Entries of
-// another length are passed over without looking at their letters.
-template <size_t N> int LookUp(const std::string_view (&table)[N], std::string_view value)
+// True when text begins with the letters of word. A shorter text ends in its null, which no
+// letter of a word equals, so nothing past it is read; the word's length is known here, so the
+// comparison is laid out letter by letter.
+template <std::size_t L> bool BeginsWith(const char* text, const char (&word)[L])
 {
+    for (std::size_t at = 0; at + 1 < L; ++at)
+    {
+        if (text[at] != word[at])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when text is word, its ending null included.
+template <std::size_t L> bool IsWord(const char* text, const char (&word)[L])
+{
+    return BeginsWith(text, word) && text[L - 1] == '\0';
+}
+
+// A name table: the index of the first entry equal to the lower-cased name, else 0. Entries of
+// another length or first letter are passed over without looking at the rest.
+template <size_t N> int LookUp(const std::string_view (&table)[N], const char* value)
+{
+    const std::size_t length = std::strlen(value);
+    const char first = Lowered(value[0]);
     for (size_t index = 0; index < N; ++index)
     {
         const std::string_view entry = table[index];
-        if (entry.size() == value.size() &&
-            std::equal(entry.begin(), entry.end(), value.begin(),
+        if (entry.size() == length && entry[0] == first &&
+            std::equal(entry.begin() + 1, entry.end(), value + 1,
                        [](char letter, char written) { return letter == Lowered(written); }))
         {
             return static_cast<int>(index);
@@ -88,113 +112,126 @@ enum Keyword
     KeyNone
 };
 
-struct KeywordEntry
+// Which keyword an attribute name counts as. The keywords of each element differ within the
+// letters compared ("size", "shape" and "stati" in their second), so a name begins with at most
+// one of them and the order in which they are tried does not matter.
+Keyword SettingsKeyword(const char* name)
 {
-    const char* text;
-    size_t length;
-    Keyword keyword;
-};
-
-const KeywordEntry levelKeywords[] = {{"name", 4, KeyName},
-                                      {"shots", 5, KeyShots},
-                                      {"pointsFor2Stars", 15, KeyPointsFor2Stars},
-                                      {"pointsFor3Stars", 15, KeyPointsFor3Stars},
-                                      {"startPosition", 13, KeyStartPosition}};
-const KeywordEntry blockKeywords[] = {{"position", 8, KeyPosition}, {"size", 4, KeySize},
-                                      {"rotation", 8, KeyRotation}, {"type", 4, KeyType},
-                                      {"shape", 5, KeyShape},       {"static", 5, KeyStatic}};
-const KeywordEntry toyKeywords[] = {{"position", 8, KeyPosition},
-                                    {"size", 4, KeySize},
-                                    {"rotation", 8, KeyRotation},
-                                    {"static", 5, KeyStatic},
-                                    {"type", 4, KeyType}};
-const KeywordEntry bowlKeywords[] = {{"position", 8, KeyPosition},
-                                     {"size", 4, KeySize},
-                                     {"rotation", 8, KeyRotation},
-                                     {"static", 5, KeyStatic}};
-const KeywordEntry pickUpKeywords[] = {{"position", 8, KeyPosition}, {"size", 4, KeySize},
-                                       {"rotation", 8, KeyRotation}, {"static", 5, KeyStatic},
-                                       {"type", 4, KeyType},         {"value", 5, KeyValue}};
-const KeywordEntry itemKeywords[] = {{"position", 8, KeyPosition},
-                                     {"size", 4, KeySize},
-                                     {"rotation", 8, KeyRotation},
-                                     {"static", 5, KeyStatic},
-                                     {"type", 4, KeyType}};
-
-template <size_t N> Keyword Match(const KeywordEntry (&entries)[N], const char* attributeName)
-{
-    for (const KeywordEntry& entry : entries)
+    switch (name[0])
     {
-        // The first letters tell most keywords apart without a call.
-        if (attributeName[0] == entry.text[0] &&
-            std::strncmp(attributeName, entry.text, entry.length) == 0)
+    case 'n':
+        return BeginsWith(name, "name") ? KeyName : KeyNone;
+    case 's':
+        if (BeginsWith(name, "shots"))
         {
-            return entry.keyword;
+            return KeyShots;
         }
+        return BeginsWith(name, "startPosition") ? KeyStartPosition : KeyNone;
+    case 'p':
+        if (BeginsWith(name, "pointsFor2Stars"))
+        {
+            return KeyPointsFor2Stars;
+        }
+        return BeginsWith(name, "pointsFor3Stars") ? KeyPointsFor3Stars : KeyNone;
+    default:
+        return KeyNone;
     }
-    return KeyNone;
 }
+
+Keyword ObjectKeyword(const char* name)
+{
+    switch (name[0])
+    {
+    case 'p':
+        return BeginsWith(name, "position") ? KeyPosition : KeyNone;
+    case 'r':
+        return BeginsWith(name, "rotation") ? KeyRotation : KeyNone;
+    case 's':
+        if (BeginsWith(name, "size"))
+        {
+            return KeySize;
+        }
+        if (BeginsWith(name, "shape"))
+        {
+            return KeyShape;
+        }
+        return BeginsWith(name, "stati") ? KeyStatic : KeyNone;
+    case 't':
+        return BeginsWith(name, "type") ? KeyType : KeyNone;
+    case 'v':
+        return BeginsWith(name, "value") ? KeyValue : KeyNone;
+    default:
+        return KeyNone;
+    }
+}
+
+// The keywords each object element reads; the others' attributes are ignored.
+using KeywordSet = unsigned;
+constexpr KeywordSet Keywords(std::initializer_list<Keyword> keywords)
+{
+    KeywordSet set = 0;
+    for (const Keyword keyword : keywords)
+    {
+        set |= 1u << keyword;
+    }
+    return set;
+}
+constexpr KeywordSet blockKeywords =
+    Keywords({KeyPosition, KeySize, KeyRotation, KeyType, KeyShape, KeyStatic});
+constexpr KeywordSet toyKeywords =
+    Keywords({KeyPosition, KeySize, KeyRotation, KeyStatic, KeyType});
+constexpr KeywordSet bowlKeywords = Keywords({KeyPosition, KeySize, KeyRotation, KeyStatic});
+constexpr KeywordSet pickUpKeywords =
+    Keywords({KeyPosition, KeySize, KeyRotation, KeyStatic, KeyType, KeyValue});
+constexpr KeywordSet itemKeywords =
+    Keywords({KeyPosition, KeySize, KeyRotation, KeyStatic, KeyType});
 
 // A plain decimal of up to seven digits with at most one point ("1250", "-12.5", ".5"), as level
 // files hold them, read without a library call: its digits are at most 2^24 and its power of
 // ten at most 10^7, both exact floats, so their one division rounds to nearest as from_chars
-// does. False for anything else (more digits, an exponent, a hexadecimal prefix, no digit).
-bool ReadPlainDecimal(std::string_view text, float* value)
+// does. Gives where the number ends, or null for anything else (more digits, an exponent, a
+// hexadecimal prefix, no digit).
+inline const char* ReadPlainDecimal(const char* text, float* value)
 {
     static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    std::size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    at += negative ? 1 : 0;
+    const bool negative = text[0] == '-';
+    const char* at = text + (negative ? 1 : 0);
+    const char* const first = at;
+    // Digits beyond the seventh may wrap the sum; such a number is refused below.
     std::uint32_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; at < text.size(); ++at)
+    for (; *at >= '0' && *at <= '9'; ++at)
     {
-        const char c = text[at];
-        if (c >= '0' && c <= '9')
-        {
-            if (++count > 7)
-            {
-                return false;
-            }
-            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-            decimals += point ? 1 : 0;
-        }
-        else if (c == '.' && !point)
-        {
-            point = true;
-        }
-        else
-        {
-            break;
-        }
+        digits = digits * 10 + static_cast<std::uint32_t>(*at - '0');
     }
-    if (count == 0 || (at < text.size() && (text[at] == 'e' || text[at] == 'E' || text[at] == 'x' ||
-                                            text[at] == 'X' || text[at] == '.')))
+    std::ptrdiff_t count = at - first;
+    std::ptrdiff_t decimals = 0;
+    if (*at == '.')
     {
-        return false;
+        const char* const point = at++;
+        for (; *at >= '0' && *at <= '9'; ++at)
+        {
+            digits = digits * 10 + static_cast<std::uint32_t>(*at - '0');
+        }
+        decimals = at - point - 1;
+        count += decimals;
+    }
+    if (count == 0 || count > 7 || *at == 'e' || *at == 'E' || *at == 'x' || *at == 'X' ||
+        *at == '.')
+    {
+        return nullptr;
     }
     const float magnitude = static_cast<float>(digits) / powersOfTen[decimals];
     *value = negative ? -magnitude : magnitude;
-    return true;
+    return at;
 }
 
-// Reads a float as "%f" does from text that runs to the end of its attribute; the field keeps
-// its value when the text holds no number or one that is not finite (which no body could be
-// placed or sized by). Plain decimal numbers, which are what level files hold, take the quick
-// locale-free readers; all round to nearest, so they agree. Everything else (leading blanks, a
-// plus sign, hexadecimal, out of range) is left to strtof.
-void ReadFloat(std::string_view text, float* field)
+// Reads a float as "%f" does from text that is no plain decimal (leading blanks, a plus sign,
+// hexadecimal, out of range, an exponent); the field keeps its value when the text holds no
+// number or one that is not finite.
+void ReadOtherFloat(const char* text, float* field)
 {
     float value = 0.0f;
-    if (ReadPlainDecimal(text, &value))
-    {
-        *field = value;
-        return;
-    }
-    const std::from_chars_result quick =
-        std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::from_chars_result quick = std::from_chars(text, text + std::strlen(text), value);
     if (quick.ec == std::errc() && *quick.ptr != 'x' && *quick.ptr != 'X')
     {
         if (std::isfinite(value))
@@ -204,11 +241,28 @@ void ReadFloat(std::string_view text, float* field)
         return;
     }
     char* end = nullptr;
-    value = std::strtof(text.data(), &end);
-    if (end != text.data() && std::isfinite(value))
+    value = std::strtof(text, &end);
+    if (end != text && std::isfinite(value))
     {
         *field = value;
     }
+}
+
+// Reads a float as "%f" does from text that runs to the end of its attribute; the field keeps
+// its value when the text holds no number or one that is not finite (which no body could be
+// placed or sized by). Plain decimal numbers, which are what level files hold, take the quick
+// reader; the others go to the library's, and all round to nearest, so they agree. Gives where
+// a plain decimal ended, or null when the library read the text.
+inline const char* ReadFloat(const char* text, float* field)
+{
+    float value = 0.0f;
+    if (const char* end = ReadPlainDecimal(text, &value))
+    {
+        *field = value;
+        return end;
+    }
+    ReadOtherFloat(text, field);
+    return nullptr;
 }
 
 // Reads an integer as "%i" does (decimal, 0x hexadecimal, 0 octal); the field keeps its value
@@ -226,15 +280,27 @@ void ReadInt(const char* text, int* field)
 
 // "x,y": the pieces between commas; the first is x, the second y, a missing or unreadable
 // piece gives 0 and further pieces are ignored. No number runs over a comma, so each piece is
-// read in place.
-b2Vec2 ReadPair(std::string_view text)
+// read in place, and the comma is looked for from where a plain first number ended.
+b2Vec2 ReadPair(const char* text)
 {
     b2Vec2 pair(0.0f, 0.0f);
-    ReadFloat(text, &pair.x);
-    const std::size_t comma = text.find(',');
-    if (comma != std::string_view::npos)
+    const char* const stop = ReadFloat(text, &pair.x);
+    const char* comma = nullptr;
+    if (stop == nullptr)
     {
-        ReadFloat(text.substr(comma + 1), &pair.y);
+        comma = std::strchr(text, ',');
+    }
+    else if (*stop == ',')
+    {
+        comma = stop;
+    }
+    else if (*stop != '\0')
+    {
+        comma = std::strchr(stop, ',');
+    }
+    if (comma != nullptr)
+    {
+        ReadFloat(comma + 1, &pair.y);
     }
     return pair;
 }
@@ -276,9 +342,9 @@ void WriteEcho(const std::pmr::string& echo)
     }
 }
 
-bool ReadStatic(std::string_view text)
+bool ReadStatic(const char* text)
 {
-    return text.substr(0, 4) == "true";
+    return BeginsWith(text, "true");
 }
 
 // What an object element says, lengths in designer pixels until Scale.
@@ -288,10 +354,10 @@ struct ObjectValues
     b2Vec2 size = b2Vec2(0.0f, 0.0f);
     float rotation = 0.0f;
     bool isStatic = false;
-    // Texts of the document, which outlives the values.
-    std::string_view type;
-    std::string_view shape;
-    std::string_view value;
+    // Texts of the document, which outlives the values; an absent one is empty.
+    const char* type = "";
+    const char* shape = "";
+    const char* value = "";
 
     void Scale()
     {
@@ -300,8 +366,7 @@ struct ObjectValues
     }
 };
 
-template <size_t N>
-ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry (&keywords)[N],
+ObjectValues ReadObject(const tinyxml2::XMLElement* element, KeywordSet keywords,
                         std::pmr::string* echo)
 {
     ObjectValues values;
@@ -309,12 +374,13 @@ ObjectValues ReadObject(const tinyxml2::XMLElement* element, const KeywordEntry 
          attribute = attribute->Next())
     {
         const char* key = attribute->Name();
-        const std::string_view text = attribute->Value();
+        const char* text = attribute->Value();
         if (echo != nullptr)
         {
             Echo(echo, key, text);
         }
-        switch (Match(keywords, key))
+        const Keyword keyword = ObjectKeyword(key);
+        switch ((keywords >> keyword & 1u) != 0 ? keyword : KeyNone)
         {
         case KeyPosition:
             values.position = ReadPair(text);
@@ -419,23 +485,24 @@ enum class ElementKind
     Other
 };
 
-// The names begin with different letters, so the first tells which one to compare.
+// The names begin with different letters, so the first tells which one to compare; the object
+// names are compared with their ending null, so only the whole name counts.
 ElementKind KindOf(const char* name)
 {
     switch (name[0])
     {
     case 'L':
-        return std::strncmp(name, "Level", 5) == 0 ? ElementKind::Settings : ElementKind::Other;
+        return BeginsWith(name, "Level") ? ElementKind::Settings : ElementKind::Other;
     case 'B':
-        return std::strcmp(name, "Block") == 0 ? ElementKind::Block : ElementKind::Other;
+        return IsWord(name, "Block") ? ElementKind::Block : ElementKind::Other;
     case 'T':
-        return std::strcmp(name, "Toy") == 0 ? ElementKind::Toy : ElementKind::Other;
+        return IsWord(name, "Toy") ? ElementKind::Toy : ElementKind::Other;
     case 'F':
-        return std::strcmp(name, "FishBowl") == 0 ? ElementKind::Bowl : ElementKind::Other;
+        return IsWord(name, "FishBowl") ? ElementKind::Bowl : ElementKind::Other;
     case 'P':
-        return std::strcmp(name, "Powerup") == 0 ? ElementKind::PickUp : ElementKind::Other;
+        return IsWord(name, "Powerup") ? ElementKind::PickUp : ElementKind::Other;
     case 'I':
-        return std::strcmp(name, "Item") == 0 ? ElementKind::Item : ElementKind::Other;
+        return IsWord(name, "Item") ? ElementKind::Item : ElementKind::Other;
     default:
         return ElementKind::Other;
     }
@@ -462,14 +529,17 @@ const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
 
 } // namespace
 
-// The level file read and parsed, and how many blocks, toys and bowls it names: the level's
-// arena and lists are made to that measure before the first object.
+// The level file read and parsed, its elements that the level reads, and how many blocks, toys
+// and bowls it names: the level's arena and lists are made to that measure before the first
+// object.
 struct Level::Source
 {
     std::string path;
     // Null when the file could not be read.
     std::unique_ptr<tinyxml2::XMLDocument> document;
     bool parsed = false;
+    // The settings and object elements in document order, so that the document is walked once.
+    std::pmr::vector<const tinyxml2::XMLElement*> elements{LevelMemory()};
     // With the log's debug lines on, the path and then every attribute read go to the log, a
     // debug line each.
     std::pmr::string echo{LevelMemory()};
@@ -517,8 +587,12 @@ Level::Source Level::Read(const std::string& fileName)
     {
         if (const tinyxml2::XMLElement* element = node->ToElement())
         {
-            // The elements whose objects the level makes in its arena.
             const ElementKind kind = KindOf(element->Name());
+            if (kind != ElementKind::Other)
+            {
+                source.elements.push_back(element);
+            }
+            // The elements whose objects the level makes in its arena.
             source.blocks += kind == ElementKind::Block ? 1 : 0;
             source.toys += kind == ElementKind::Toy ? 1 : 0;
             source.bowls += kind == ElementKind::Bowl ? 1 : 0;
@@ -551,13 +625,10 @@ Level::Level(Source source)
     blocks.reserve(source.blocks);
     toys.reserve(source.toys);
     bowls.reserve(source.bowls);
-    for (const tinyxml2::XMLNode* node = source.document->FirstChild(); node != nullptr;
-         node = NextNode(node))
+    std::pmr::string* const echo = engine::Log::IsDebugEnabled() ? &source.echo : nullptr;
+    for (const tinyxml2::XMLElement* element : source.elements)
     {
-        if (const tinyxml2::XMLElement* element = node->ToElement())
-        {
-            ReadElement(element, engine::Log::IsDebugEnabled() ? &source.echo : nullptr);
-        }
+        ReadElement(element, echo);
     }
     WriteEcho(source.echo);
 
@@ -705,7 +776,7 @@ void Level::ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* 
         const char* key = attribute->Name();
         const char* text = attribute->Value();
         Echo(echo, key, text);
-        switch (Match(levelKeywords, key))
+        switch (SettingsKeyword(key))
         {
         case KeyName:
             name = text;
