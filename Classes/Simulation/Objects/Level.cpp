@@ -472,42 +472,6 @@ std::pmr::memory_resource* LevelMemory()
     return pool;
 }
 
-// What an element of the file stands for: any name beginning with "Level" gives the level's
-// settings, the object names count whole.
-enum class ElementKind
-{
-    Settings,
-    Block,
-    Toy,
-    Bowl,
-    PickUp,
-    Item,
-    Other
-};
-
-// The names begin with different letters, so the first tells which one to compare; the object
-// names are compared with their ending null, so only the whole name counts.
-ElementKind KindOf(const char* name)
-{
-    switch (name[0])
-    {
-    case 'L':
-        return BeginsWith(name, "Level") ? ElementKind::Settings : ElementKind::Other;
-    case 'B':
-        return IsWord(name, "Block") ? ElementKind::Block : ElementKind::Other;
-    case 'T':
-        return IsWord(name, "Toy") ? ElementKind::Toy : ElementKind::Other;
-    case 'F':
-        return IsWord(name, "FishBowl") ? ElementKind::Bowl : ElementKind::Other;
-    case 'P':
-        return IsWord(name, "Powerup") ? ElementKind::PickUp : ElementKind::Other;
-    case 'I':
-        return IsWord(name, "Item") ? ElementKind::Item : ElementKind::Other;
-    default:
-        return ElementKind::Other;
-    }
-}
-
 // The most room an object made in the level's arena takes.
 const std::size_t largestObject =
     std::max({sizeof(Block), sizeof(Toy), sizeof(FishBowl), sizeof(LevelCeiling)});
@@ -529,6 +493,42 @@ const tinyxml2::XMLNode* NextNode(const tinyxml2::XMLNode* node)
 
 } // namespace
 
+// What an element of the file stands for: any name beginning with "Level" gives the level's
+// settings, the object names count whole.
+enum class Level::ElementKind
+{
+    Settings,
+    Block,
+    Toy,
+    Bowl,
+    PickUp,
+    Item,
+    Other
+};
+
+// The names begin with different letters, so the first tells which one to compare; the object
+// names are compared with their ending null, so only the whole name counts.
+Level::ElementKind Level::KindOf(const char* name)
+{
+    switch (name[0])
+    {
+    case 'L':
+        return BeginsWith(name, "Level") ? ElementKind::Settings : ElementKind::Other;
+    case 'B':
+        return IsWord(name, "Block") ? ElementKind::Block : ElementKind::Other;
+    case 'T':
+        return IsWord(name, "Toy") ? ElementKind::Toy : ElementKind::Other;
+    case 'F':
+        return IsWord(name, "FishBowl") ? ElementKind::Bowl : ElementKind::Other;
+    case 'P':
+        return IsWord(name, "Powerup") ? ElementKind::PickUp : ElementKind::Other;
+    case 'I':
+        return IsWord(name, "Item") ? ElementKind::Item : ElementKind::Other;
+    default:
+        return ElementKind::Other;
+    }
+}
+
 // The level file read and parsed, its elements that the level reads, and how many blocks, toys
 // and bowls it names: the level's arena and lists are made to that measure before the first
 // object.
@@ -538,8 +538,9 @@ struct Level::Source
     // Null when the file could not be read.
     std::unique_ptr<tinyxml2::XMLDocument> document;
     bool parsed = false;
-    // The settings and object elements in document order, so that the document is walked once.
-    std::pmr::vector<const tinyxml2::XMLElement*> elements{LevelMemory()};
+    // The settings and object elements in document order with their kinds, so that the
+    // document is walked and the names are told apart once.
+    std::pmr::vector<std::pair<const tinyxml2::XMLElement*, ElementKind>> elements{LevelMemory()};
     // With the log's debug lines on, the path and then every attribute read go to the log, a
     // debug line each.
     std::pmr::string echo{LevelMemory()};
@@ -590,7 +591,7 @@ Level::Source Level::Read(const std::string& fileName)
             const ElementKind kind = KindOf(element->Name());
             if (kind != ElementKind::Other)
             {
-                source.elements.push_back(element);
+                source.elements.emplace_back(element, kind);
             }
             // The elements whose objects the level makes in its arena.
             source.blocks += kind == ElementKind::Block ? 1 : 0;
@@ -626,9 +627,9 @@ Level::Level(Source source)
     toys.reserve(source.toys);
     bowls.reserve(source.bowls);
     std::pmr::string* const echo = engine::Log::IsDebugEnabled() ? &source.echo : nullptr;
-    for (const tinyxml2::XMLElement* element : source.elements)
+    for (const auto& [element, kind] : source.elements)
     {
-        ReadElement(element, echo);
+        ReadElement(element, kind, echo);
     }
     WriteEcho(source.echo);
 
@@ -654,9 +655,9 @@ Level::~Level()
     ceiling.reset();
 }
 
-void Level::ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo)
+void Level::ReadElement(const tinyxml2::XMLElement* element, ElementKind kind,
+                        std::pmr::string* echo)
 {
-    const ElementKind kind = KindOf(element->Name());
     if (kind == ElementKind::Settings)
     {
         ReadSettings(element, echo);
@@ -803,6 +804,7 @@ void Level::ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* 
 std::vector<Block*> Level::GetBlocks() const
 {
     std::vector<Block*> list;
+    list.reserve(blocks.size());
     for (const auto& block : blocks)
     {
         list.push_back(block.get());
@@ -813,6 +815,7 @@ std::vector<Block*> Level::GetBlocks() const
 std::vector<Toy*> Level::GetToys() const
 {
     std::vector<Toy*> list;
+    list.reserve(toys.size());
     for (const auto& toy : toys)
     {
         list.push_back(toy.get());
@@ -823,6 +826,7 @@ std::vector<Toy*> Level::GetToys() const
 std::vector<FishBowl*> Level::GetBowls() const
 {
     std::vector<FishBowl*> list;
+    list.reserve(bowls.size());
     for (const auto& bowl : bowls)
     {
         list.push_back(bowl.get());
@@ -833,6 +837,7 @@ std::vector<FishBowl*> Level::GetBowls() const
 std::vector<PowerUpBlock*> Level::GetPowerUps() const
 {
     std::vector<PowerUpBlock*> list;
+    list.reserve(powerUps.size());
     for (const auto& pickUp : powerUps)
     {
         list.push_back(pickUp.get());
@@ -843,6 +848,7 @@ std::vector<PowerUpBlock*> Level::GetPowerUps() const
 std::vector<Item*> Level::GetItems() const
 {
     std::vector<Item*> list;
+    list.reserve(items.size());
     for (const auto& item : items)
     {
         list.push_back(item.get());

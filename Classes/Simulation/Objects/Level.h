@@ -78,9 +78,12 @@ private:
     static Source Read(const std::string& fileName);
     explicit Level(Source source);
 
-    // Handles one element of the file: the level's settings or one object. The attributes
-    // echoed are added to echo.
-    void ReadElement(const tinyxml2::XMLElement* element, std::pmr::string* echo);
+    // What an element of the file stands for, told by its name.
+    enum class ElementKind;
+    static ElementKind KindOf(const char* name);
+    // Handles one element of the file of that kind: the level's settings or one object. The
+    // attributes echoed are added to echo.
+    void ReadElement(const tinyxml2::XMLElement* element, ElementKind kind, std::pmr::string* echo);
     void ReadSettings(const tinyxml2::XMLElement* element, std::pmr::string* echo);
 
     // Ends the life of an object made in the arena; its memory goes with the arena. The level
