@@ -374,10 +374,8 @@ bool DesktopProgram::RunCommands(double now, std::size_t& next)
         case InputScript::Kind::OpenLevel:
         {
             // As the level page opens a level: the game screen goes over the front end.
-            const LevelChapter::ChapterName chapter =
-                command.text == "Kitchen"      ? LevelChapter::Kitchen
-                : command.text == "LivingRoom" ? LevelChapter::LivingRoom
-                                               : LevelChapter::PlayRoom;
+            LevelChapter::ChapterName chapter = LevelChapter::PlayRoom;
+            LevelChapter::FromStoreName(command.text, &chapter);
             engine::Scene* game = OrvaneMain::scene(command.number - 1, chapter);
             director.PushScene(game);
             game->Release();

@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "Simulation/Progress/LevelChapter.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,9 +153,8 @@ bool InputScript::Parse(const std::string& text, std::string& error)
         {
             command.kind = Kind::OpenLevel;
             double level = 0.0;
-            if (!(in >> command.text) ||
-                (command.text != "PlayRoom" && command.text != "LivingRoom" &&
-                 command.text != "Kitchen") ||
+            LevelChapter::ChapterName chapter = LevelChapter::PlayRoom;
+            if (!(in >> command.text) || !LevelChapter::FromStoreName(command.text, &chapter) ||
                 !ReadNumber(in, level) || level != std::floor(level) || level < 1 || level > 999)
             {
                 error =

@@ -63,20 +63,6 @@ std::string PageOf(const MainMenu& menu)
     return std::string();
 }
 
-std::string RoomOf(LevelChapter::ChapterName chapter)
-{
-    switch (chapter)
-    {
-    case LevelChapter::PlayRoom:
-        return "PlayRoom";
-    case LevelChapter::LivingRoom:
-        return "LivingRoom";
-    case LevelChapter::Kitchen:
-        return "Kitchen";
-    }
-    return "Room" + std::to_string(static_cast<int>(chapter));
-}
-
 // The in-game menu on show over the level, if any.
 std::string LookOf(const OrvaneMain& game)
 {
@@ -125,7 +111,8 @@ std::string SceneName::Of(const engine::Scene* scene)
     }
     else if (const auto* game = dynamic_cast<const OrvaneMain*>(layer))
     {
-        name += "/" + RoomOf(game->GetChapter()) + "-" + std::to_string(game->GetLevelIndex() + 1);
+        name += "/" + std::string(LevelChapter::StoreName(game->GetChapter())) + "-" +
+                std::to_string(game->GetLevelIndex() + 1);
         const std::string look = LookOf(*game);
         if (!look.empty())
         {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StoredProgressTest.h"
@@ -591,6 +592,28 @@ TEST_F(LevelManagerTest, ChaptersAreFoundByName)
     ASSERT_EQ(chapters.size(), 2u);
     EXPECT_EQ(chapters.begin()->first, LevelChapter::PlayRoom);
     EXPECT_EQ(chapters.begin()->second, manager.GetChapter(LevelChapter::PlayRoom));
+}
+
+TEST_F(LevelManagerTest, ChaptersAreNamedByTheirStoreNamesAndFoundAgainOnlyByThem)
+{
+    const std::vector<std::pair<LevelChapter::ChapterName, std::string>> names = {
+        {LevelChapter::PlayRoom, "PlayRoom"},
+        {LevelChapter::LivingRoom, "LivingRoom"},
+        {LevelChapter::Kitchen, "Kitchen"}};
+    for (const auto& [chapter, name] : names)
+    {
+        EXPECT_EQ(LevelChapter::StoreName(chapter), name);
+        LevelChapter::ChapterName found = LevelChapter::PlayRoom;
+        EXPECT_TRUE(LevelChapter::FromStoreName(name, &found)) << name;
+        EXPECT_EQ(found, chapter) << name;
+    }
+    for (const std::string text : {"kitchen", "Kitchen ", "", "Attic", "?"})
+    {
+        LevelChapter::ChapterName found = LevelChapter::LivingRoom;
+        EXPECT_FALSE(LevelChapter::FromStoreName(text, &found)) << text;
+        EXPECT_EQ(found, LevelChapter::LivingRoom) << text;
+    }
+    EXPECT_STREQ(LevelChapter::StoreName(static_cast<LevelChapter::ChapterName>(3)), "?");
 }
 
 } // namespace

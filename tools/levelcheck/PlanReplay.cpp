@@ -24,20 +24,6 @@ const int TipTapAfter = 18;
 const int TipTapFrames = 6;
 const char* const TipTap = "0 256 300";
 
-const char* ChapterName(Orvane::LevelChapter::ChapterName chapter)
-{
-    switch (chapter)
-    {
-    case Orvane::LevelChapter::LivingRoom:
-        return "LivingRoom";
-    case Orvane::LevelChapter::Kitchen:
-        return "Kitchen";
-    case Orvane::LevelChapter::PlayRoom:
-    default:
-        return "PlayRoom";
-    }
-}
-
 // Writes the program's commands for the frames the player played, keeping the program's frame
 // count in step with the player's: every tip the game stands still for moves it on.
 class ScriptWriter
@@ -121,8 +107,8 @@ PlanReplay::Result PlanReplay::Run(const std::string& file,
     char line[160];
     std::snprintf(line, sizeof(line), "# %s, replayed from the level check's plan\n", file.c_str());
     writer.text = line;
-    std::snprintf(line, sizeof(line), "at %.4f open-level %s %d\n", OpenAt, ChapterName(chapter),
-                  index + 1);
+    std::snprintf(line, sizeof(line), "at %.4f open-level %s %d\n", OpenAt,
+                  Orvane::LevelChapter::StoreName(chapter), index + 1);
     writer.text += line;
 
     player->Load(file, index, chapter, LevelPlayer::Entrance::Game);

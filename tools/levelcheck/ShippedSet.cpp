@@ -25,7 +25,6 @@ namespace
 
 const char* const ListFiles[] = {"Levels_Playroom.txt", "Levels_Livingroom.txt",
                                  "Levels_Kitchen.txt"};
-const char* const ChapterPrefixes[] = {"PlayRoom", "LivingRoom", "Kitchen"};
 
 // One object of a level file, for comparing levels and counting what the set uses.
 struct Placed
@@ -102,7 +101,7 @@ std::string LevelName(const LevelReport& report)
 
 const char* ShippedSet::ChapterName(int chapter)
 {
-    return chapter >= 0 && chapter < 3 ? ChapterPrefixes[chapter] : "?";
+    return Orvane::LevelChapter::StoreName(static_cast<Orvane::LevelChapter::ChapterName>(chapter));
 }
 
 std::vector<ShippedSet::Entry> ShippedSet::ReadLists()
@@ -155,9 +154,9 @@ std::vector<std::string> ShippedSet::CheckLists(const std::vector<Entry>& entrie
             keys[key] = owner;
         }
     };
-    for (const char* prefix : ChapterPrefixes)
+    for (int chapter = 0; chapter < 3; ++chapter)
     {
-        store(prefix, std::string("the chapter ") + prefix);
+        store(ChapterName(chapter), std::string("the chapter ") + ChapterName(chapter));
     }
     store("PlayerData", "the player profile");
 
@@ -225,7 +224,7 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
         {
             faults.push_back(std::string("the solver's stars of the chapters before do not "
                                          "unlock ") +
-                             ChapterPrefixes[chapter] + " (" +
+                             ChapterName(chapter) + " (" +
                              std::to_string(room->GetStarsToUnlock()) + " stars needed)");
         }
         for (const LevelReport& report : reports)
@@ -268,7 +267,7 @@ std::vector<std::string> ShippedSet::CheckSet(const std::vector<LevelReport>& re
             std::snprintf(text, sizeof(text),
                           "%s does not grow harder: its last five levels average %.2f, its first "
                           "five %.2f",
-                          ChapterPrefixes[chapter], last / 5.0f, first / 5.0f);
+                          ChapterName(chapter), last / 5.0f, first / 5.0f);
             faults.push_back(text);
         }
     }

@@ -51,6 +51,33 @@ std::string NoLevelsLine(const std::string& listFile)
 
 } // namespace
 
+const char* LevelChapter::StoreName(ChapterName chapter)
+{
+    switch (chapter)
+    {
+    case PlayRoom:
+        return "PlayRoom";
+    case LivingRoom:
+        return "LivingRoom";
+    case Kitchen:
+        return "Kitchen";
+    }
+    return "?";
+}
+
+bool LevelChapter::FromStoreName(const std::string& text, ChapterName* chapter)
+{
+    for (const ChapterName each : {PlayRoom, LivingRoom, Kitchen})
+    {
+        if (text == StoreName(each))
+        {
+            *chapter = each;
+            return true;
+        }
+    }
+    return false;
+}
+
 LevelChapter::LevelChapter(const std::string& name, ChapterName chapter) : name(chapter)
 {
     data.Add("Stars", &stars);

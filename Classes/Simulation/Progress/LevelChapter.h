@@ -28,6 +28,12 @@ public:
         Kitchen = 2
     };
 
+    // The name the chapter's values are stored under ("PlayRoom", "LivingRoom", "Kitchen"),
+    // which input scripts and reports name it by too; "?" for a value outside the enum.
+    static const char* StoreName(ChapterName chapter);
+    // The chapter whose store name is the text; false (chapter untouched) when none is.
+    static bool FromStoreName(const std::string& text, ChapterName* chapter);
+
     // Loads the stored values under the name.
     LevelChapter(const std::string& name, ChapterName chapter);
     ~LevelChapter();

@@ -13,12 +13,15 @@ LevelManager* LevelManager::Instance()
 
 void LevelManager::AddGameChapters()
 {
-    auto playRoom = std::make_unique<LevelChapter>("PlayRoom", LevelChapter::PlayRoom);
+    auto playRoom = std::make_unique<LevelChapter>(LevelChapter::StoreName(LevelChapter::PlayRoom),
+                                                   LevelChapter::PlayRoom);
     playRoom->SetStarsToUnlock(0);
     playRoom->SetUnlocked(true);
-    auto livingRoom = std::make_unique<LevelChapter>("LivingRoom", LevelChapter::LivingRoom);
+    auto livingRoom = std::make_unique<LevelChapter>(
+        LevelChapter::StoreName(LevelChapter::LivingRoom), LevelChapter::LivingRoom);
     livingRoom->SetStarsToUnlock(30);
-    auto kitchen = std::make_unique<LevelChapter>("Kitchen", LevelChapter::Kitchen);
+    auto kitchen = std::make_unique<LevelChapter>(LevelChapter::StoreName(LevelChapter::Kitchen),
+                                                  LevelChapter::Kitchen);
     kitchen->SetStarsToUnlock(55);
     AddChapter(LevelChapter::PlayRoom, std::move(playRoom));
     AddChapter(LevelChapter::LivingRoom, std::move(livingRoom));
