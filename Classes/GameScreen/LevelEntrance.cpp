@@ -60,6 +60,7 @@ bool LevelEntrance::SteerHand(Rendering::Camera& camera, Hand& hand, LevelInPlay
     hand.current = hand.start;
     hand.StartAnimation(1.5f);
     play.CarryFish(hand.start);
+    camera.SetAllowedToScroll(true);
     return true;
 }
 

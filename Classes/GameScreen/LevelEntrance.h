@@ -24,7 +24,7 @@ public:
     // The camera along the intro's path, starting from and returning to the player's zoom.
     static void SteerIntro(Rendering::Camera& camera, LevelCameraAnimation& intro, float zoom);
     // The camera towards the start at the player's zoom, and the hand and the fish it carries.
-    // True in the frame the hand takes the fish (the camera is then on it).
+    // True in the frame the hand takes the fish (the camera is then on it, and free to scroll).
     static bool SteerHand(Rendering::Camera& camera, Hand& hand, LevelInPlay& play,
                           engine::Size screen, float zoom);
 };

@@ -196,8 +196,6 @@ private:
     // Takes the level's objects out of the world, the renderers and the lists, and deletes it.
     void UnloadLevel();
     void CenterViewAt(const b2Vec2& point);
-    // The camera of normal play: following, leading and zooming with the fish and the pull.
-    void UpdatePlayCamera(float W, float H, float cur);
     // Ends a drag of the camera, if one runs.
     void EndCameraDrag();
 

@@ -7,6 +7,7 @@
 
 #include "GameScreen/LevelEntrance.h"
 #include "GameScreen/LevelZoomer.h"
+#include "GameScreen/PlayCamera.h"
 #include "Lesson.h"
 #include "Simulation/Objects/FishBowl.h"
 #include "Simulation/Objects/Item.h"
@@ -53,12 +54,14 @@ LevelPlayer::~LevelPlayer()
 }
 
 void LevelPlayer::Load(const std::string& fileName, int levelIndex,
-                       Orvane::LevelChapter::ChapterName chapter, Entrance entrance)
+                       Orvane::LevelChapter::ChapterName chapter, Entrance how)
 {
     frames = 0;
     finishedFrame = -1;
     tipFrames.clear();
     hand.Reset();
+    cameraOnFish = false;
+    entrance = how;
     play.Load(fileName, levelIndex, chapter, nullptr, false);
     uses = 0;
     for (Orvane::Item* item : play.GetItems())
@@ -76,7 +79,7 @@ void LevelPlayer::Load(const std::string& fileName, int levelIndex,
     // and the player's zoom within it, on the intro's first point.
     Orvane::LevelZoomer zoomer;
     zoomer.AnalyzeLevel(play.GetLevel());
-    const float minZoom = zoomer.GetMinZoom();
+    minZoom = zoomer.GetMinZoom();
     camera.SetAllowedToScroll(false);
     camera.Reset();
     const b2AABB box = play.GetLevel()->GetLevelBoundingBox();
@@ -106,10 +109,11 @@ void LevelPlayer::FingerFrame(const b2Vec2* finger)
     const float dt = FrameTime;
     if (finger != nullptr)
     {
-        play.GetFish()->Aiming(*finger, 0);
+        play.GetFish()->Aiming(Touched(*finger), 0);
     }
-    // As the game screen: the level is shown in play, once any hand has gone.
-    play.UpdateShown(state == State::Play);
+    // As the game screen: the level is shown once the camera is on the fish and any hand has
+    // gone.
+    play.UpdateShown((cameraOnFish || entrance == Entrance::Bare) && state != State::HandIntro);
     if (state == State::Intro)
     {
         intro.Update(dt);
@@ -141,7 +145,13 @@ void LevelPlayer::SteerCamera(float dt)
     }
     else if (state == State::HandIntro)
     {
-        Orvane::LevelEntrance::SteerHand(camera, hand, play, Screen, zoom);
+        cameraOnFish =
+            Orvane::LevelEntrance::SteerHand(camera, hand, play, Screen, zoom) || cameraOnFish;
+    }
+    else if (entrance == Entrance::Game)
+    {
+        cameraOnFish = Orvane::PlayCamera::Steer(camera, play, Screen, BaseZoom, minZoom, zoom) ||
+                       cameraOnFish;
     }
     else
     {
@@ -149,6 +159,20 @@ void LevelPlayer::SteerCamera(float dt)
     }
     camera.LimitsEnabled(true);
     camera.Update(dt);
+}
+
+b2Vec2 LevelPlayer::Touched(const b2Vec2& point) const
+{
+    if (entrance == Entrance::Bare)
+    {
+        return point;
+    }
+    const engine::Point view = camera.TransformPoint(engine::Point(point.x, point.y));
+    // The window's y runs down from its top, the view's up from its bottom.
+    const engine::Point window(view.x, Screen.height - view.y);
+    const engine::Point touch(window.x, Screen.height - window.y);
+    const engine::Point world = camera.TransformViewToWorld(touch, true);
+    return b2Vec2(world.x, world.y);
 }
 
 void LevelPlayer::IntroFinished(Orvane::LevelCameraAnimation* /*animation*/)
@@ -250,7 +274,7 @@ bool LevelPlayer::Shoot(const b2Vec2& aim)
     }
     Orvane::Fish& fish = *play.GetFish();
     b2Vec2 finger = fish.GetPosition();
-    if (!fish.BeginAim(finger, 0))
+    if (!fish.BeginAim(Touched(finger), 0))
     {
         // Pulls are forbidden for now; the touch is let go without a tap.
         if (fish.GetTouchIndex() == 0)
@@ -286,7 +310,7 @@ void LevelPlayer::Tap()
     }
     Orvane::Fish& fish = *play.GetFish();
     const b2Vec2 finger = fish.GetPosition();
-    const bool aiming = fish.BeginAim(finger, 0);
+    const bool aiming = fish.BeginAim(Touched(finger), 0);
     if (aiming)
     {
         play.PullStarted();

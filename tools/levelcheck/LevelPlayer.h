@@ -22,10 +22,12 @@ namespace LevelCheck
 // and without menus or drawing. A level is entered either bare (the fish awake at its start at
 // once) or as the game enters it: the fly-over of the intro with the rules off, then the
 // tutorial hand bringing the fish in from above the view (a view of the desktop program's size,
-// centred on the start) and dropping it, and the rules on once the hand is gone. Shots go
-// through the fish's own pull the way a finger does it: down on the fish, moved out over half a
-// second until the aim vector (fish - finger) is the one asked for, and lifted at once. The times
-// at which the tutorial asks for a tip are kept, for a replay that has to take the tips away.
+// centred on the start) and dropping it, and the rules on once the hand is gone; then the game's
+// camera of play follows the fish. Shots go through the fish's own pull the way a finger does it
+// (its points read through that camera, as a touch's are): down on the fish, moved out over half
+// a second until the aim vector (fish - finger) is the one asked for, and lifted at once. The
+// times at which the tutorial asks for a tip are kept, for a replay that has to take the tips
+// away.
 class LevelPlayer
 {
 public:
@@ -126,7 +128,11 @@ private:
 
     // One frame with the finger, if one is on the fish, polled before the world moves.
     void FingerFrame(const b2Vec2* finger);
-    // The game screen's camera during the intro and the hand, which moves the hand and the fish.
+    // Where the game reads a finger put on the world point: a level entered as the game enters
+    // it maps the point through its camera to the window and back, as a touch is mapped.
+    b2Vec2 Touched(const b2Vec2& point) const;
+    // The game screen's camera: during the intro and the hand, which moves the hand and the
+    // fish, and in play, where the fingers are read through it.
     void SteerCamera(float dt);
     void TipRequested(std::string* name);
     void IntroFinished(Orvane::LevelCameraAnimation* animation);
@@ -141,7 +147,12 @@ private:
     Orvane::LevelCameraAnimation intro;
     Orvane::Hand hand;
     float zoom = 30.0f;
+    float minZoom = 30.0f;
+    Entrance entrance = Entrance::Bare;
     State state = State::Play;
+    // The game screen's camera has reached the fish (the hand took it, or play's camera came
+    // near it).
+    bool cameraOnFish = false;
     int frames = 0;
     int finishedFrame = -1;
     std::vector<int> tipFrames;
