@@ -37,8 +37,11 @@ const char* const Help =
     "Without level names it checks the whole shipped set of the three level lists: each level's\n"
     "authoring rules, start and stability, the solver's way through it played as the game plays\n"
     "it (intro, hand, a finger's pull at the game's frame time), the level design rules, and the\n"
-    "rules of the set as a whole. Named levels are checked alone, as the list places them (else\n"
-    "as a late PlayRoom level). It prints the table below, for the whole set the set's measures\n"
+    "rules of the set as a whole. Named levels are checked alone, as the list places a file of\n"
+    "that name (else as a late PlayRoom level); a named file is read from where it lies, so a\n"
+    "draft outside assets/levels is checked in its shipped namesake's place (its replay script\n"
+    "still opens the shipped level in the program). It prints the table below, for the whole set "
+    "the set's measures\n"
     "(lines starting \"set:\", see below), and one line per fault and per design finding, and\n"
     "ends with status 1 when there is a fault.\n"
     "\n"
@@ -253,6 +256,19 @@ int main(int argc, char** argv)
     }
     else
     {
+        // A named file's folder is searched before the shipped ones, so the file named is the
+        // file checked.
+        std::vector<std::string> roots;
+        for (const std::string& name : named)
+        {
+            const std::string folder = std::filesystem::path(name).parent_path().string();
+            if (!folder.empty() && std::find(roots.begin(), roots.end(), folder) == roots.end())
+            {
+                roots.push_back(folder);
+            }
+        }
+        roots.insert(roots.end(), {ORVANE_LEVELS_DIR, ORVANE_LISTS_DIR, ORVANE_IMAGES_DIR});
+        engine::Files::SetAssetRoots(roots);
         for (const std::string& name : named)
         {
             const std::string file = name.substr(name.find_last_of('/') + 1);
