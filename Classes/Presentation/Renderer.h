@@ -89,7 +89,8 @@ public:
     // Visualizes every registered object in ascending address order.
     void Render(Camera* camera)
     {
-        for (const Entry& entry : Snapshot())
+        std::vector<Entry> entries = Snapshot();
+        for (const Entry& entry : entries)
         {
             if (IsCurrent(entry))
             {
@@ -97,13 +98,15 @@ public:
                     [&entry, camera](Visualizer<T>* v) { v->Visualize(entry.first, camera); });
             }
         }
+        Keep(std::move(entries));
     }
 
     // Updates every visualizer in ascending address order and unregisters the objects whose
     // visualizer has finished.
     void Update(float dt)
     {
-        for (const Entry& entry : Snapshot())
+        std::vector<Entry> entries = Snapshot();
+        for (const Entry& entry : entries)
         {
             if (!IsCurrent(entry))
             {
@@ -116,6 +119,7 @@ public:
                 RemoveRenderable(entry.first);
             }
         }
+        Keep(std::move(entries));
     }
 
     int Count() const { return static_cast<int>(visualizers.size()); }
@@ -137,9 +141,12 @@ private:
         }
     }
 
-    std::vector<Entry> Snapshot() const
+    // The registered entries, in the room of the list the last walk handed back; a walk
+    // started inside another finds none kept and takes a list of its own.
+    std::vector<Entry> Snapshot()
     {
-        std::vector<Entry> entries;
+        std::vector<Entry> entries = std::move(spare);
+        entries.clear();
         entries.reserve(visualizers.size());
         for (const auto& entry : visualizers)
         {
@@ -147,6 +154,9 @@ private:
         }
         return entries;
     }
+
+    // Hands a walk's list back for the next walk, so a frame's walks allocate nothing.
+    void Keep(std::vector<Entry>&& entries) { spare = std::move(entries); }
 
     // The entry of a snapshot is still registered with the same visualizer and not on its way
     // out.
@@ -158,6 +168,7 @@ private:
     }
 
     std::map<T*, std::unique_ptr<Holder>> visualizers;
+    std::vector<Entry> spare;
     TextureManager* textureManager = nullptr;
 };
 
