@@ -56,6 +56,7 @@ public:
             visualizer = custom;
         }
         Holder* holder = (visualizers[object] = std::make_unique<Holder>(visualizer)).get();
+        ++changes;
         visualizer->AddRenderableRequested.Hook(this, &Renderer::AddRenderable);
         visualizer->RemoveRenderableRequested.Hook(this, &Renderer::RemoveRenderable);
         Run(object, holder,
@@ -79,20 +80,23 @@ public:
             return;
         }
         iter->second->removing = true;
+        ++changes;
         Visualizer<T>* visualizer = iter->second->visualizer.get();
         visualizer->DestroyVisualizer(textureManager, object);
         visualizer->AddRenderableRequested.UnHook(this, &Renderer::AddRenderable);
         visualizer->RemoveRenderableRequested.UnHook(this, &Renderer::RemoveRenderable);
         visualizers.erase(iter);
+        ++changes;
     }
 
     // Visualizes every registered object in ascending address order.
     void Render(Camera* camera)
     {
         std::vector<Entry> entries = Snapshot();
+        const std::size_t seen = changes;
         for (const Entry& entry : entries)
         {
-            if (IsCurrent(entry))
+            if (IsCurrent(entry, seen))
             {
                 Run(entry.first, entry.second,
                     [&entry, camera](Visualizer<T>* v) { v->Visualize(entry.first, camera); });
@@ -106,15 +110,16 @@ public:
     void Update(float dt)
     {
         std::vector<Entry> entries = Snapshot();
+        const std::size_t seen = changes;
         for (const Entry& entry : entries)
         {
-            if (!IsCurrent(entry))
+            if (!IsCurrent(entry, seen))
             {
                 continue;
             }
             Run(entry.first, entry.second,
                 [&entry, dt](Visualizer<T>* v) { v->Update(entry.first, dt); });
-            if (IsCurrent(entry) && entry.second->visualizer->ShouldBeDestroyed())
+            if (IsCurrent(entry, seen) && entry.second->visualizer->ShouldBeDestroyed())
             {
                 RemoveRenderable(entry.first);
             }
@@ -159,9 +164,14 @@ private:
     void Keep(std::vector<Entry>&& entries) { spare = std::move(entries); }
 
     // The entry of a snapshot is still registered with the same visualizer and not on its way
-    // out.
-    bool IsCurrent(const Entry& entry) const
+    // out. While nothing was registered or removed since the snapshot (`seen` changes), every
+    // entry is still registered and needs no look-up.
+    bool IsCurrent(const Entry& entry, std::size_t seen) const
     {
+        if (changes == seen)
+        {
+            return !entry.second->removing;
+        }
         auto iter = visualizers.find(entry.first);
         return iter != visualizers.end() && iter->second.get() == entry.second &&
                !entry.second->removing;
@@ -169,6 +179,8 @@ private:
 
     std::map<T*, std::unique_ptr<Holder>> visualizers;
     std::vector<Entry> spare;
+    // Registrations and removals so far, so that a walk knows whether its list still holds.
+    std::size_t changes = 0;
     TextureManager* textureManager = nullptr;
 };
 
