@@ -17,6 +17,7 @@ void EventManager::AddEventHandler(const char* name, EventHandlerBase* handler)
     {
         return;
     }
+    ++changes;
     EventHandlerBase*& slot = handlers[name];
     EventHandlerBase* replaced = slot;
     slot = handler;
@@ -47,17 +48,29 @@ void EventManager::Invoke(const char* typeName, void* object, const char* eventN
 
 void EventManager::Update(float dt)
 {
-    // Walk by key so a handler that changes the table while updating cannot break the walk.
+    // A handler that changes the table while updating cannot break the walk: after it the walk
+    // goes on from the key it had, and as long as the table stays as it was, from where it is.
+    // The key is kept in the room of the last walk's, so a frame allocates none.
+    std::string name = std::move(walkName);
     auto it = handlers.begin();
     while (it != handlers.end())
     {
-        const std::string name = it->first;
+        const std::size_t seen = changes;
         if (it->second != nullptr)
         {
+            name.assign(it->first);
             it->second->Update(dt);
         }
-        it = handlers.upper_bound(name);
+        if (changes == seen)
+        {
+            ++it;
+        }
+        else
+        {
+            it = handlers.upper_bound(name);
+        }
     }
+    walkName = std::move(name);
 }
 
 void EventManager::DeleteAll()
@@ -65,6 +78,7 @@ void EventManager::DeleteAll()
     // Empty the table first, so a handler's destructor that raises a named event reaches nobody.
     std::map<std::string, EventHandlerBase*> doomed;
     doomed.swap(handlers);
+    ++changes;
     for (auto& entry : doomed)
     {
         delete entry.second;

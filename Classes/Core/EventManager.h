@@ -2,6 +2,7 @@
 
 #include "Core/EventHandlerBase.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -40,6 +41,10 @@ private:
     EventManager() = default;
 
     std::map<std::string, EventHandlerBase*> handlers;
+    // Additions and clearings of the table so far, so that a walk knows whether it still holds.
+    std::size_t changes = 0;
+    // The room of the last walk's current key.
+    std::string walkName;
 };
 
 } // namespace Utils

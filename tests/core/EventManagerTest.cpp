@@ -107,4 +107,45 @@ TEST_F(EventManagerTest, ReplacedHandlerIsDeletedAndSamePointerKept)
     EXPECT_EQ(journal, (Journal{"first deleted", "second Fired 0 null", "second update 0.250000"}));
 }
 
+// A handler whose update registers others under names before and after its own, or empties the
+// table: the walk goes on in name order from its name, and stops when nothing is left.
+class RegisteringHandler : public RecordingHandler
+{
+public:
+    using RecordingHandler::RecordingHandler;
+    void Update(float dt) override
+    {
+        RecordingHandler::Update(dt);
+        EventManager* manager = EventManager::Instance();
+        if (clearTable)
+        {
+            manager->DeleteAll();
+            return;
+        }
+        manager->AddEventHandler("Anchor", new RecordingHandler("anchor", journal));
+        manager->AddEventHandler("Toy", new RecordingHandler("toy", journal));
+        manager->AddEventHandler("Fish", new RecordingHandler("fish", journal));
+    }
+    bool clearTable = false;
+};
+
+TEST_F(EventManagerTest, HandlerChangingTheTableWhileUpdatingKeepsTheWalkInOrder)
+{
+    manager->AddEventHandler("Block", new RecordingHandler("block", &journal));
+    auto* changer = new RegisteringHandler("changer", &journal);
+    manager->AddEventHandler("Changer", changer);
+    manager->AddEventHandler("Fish", new RecordingHandler("old fish", &journal));
+    manager->Update(1.0f);
+    EXPECT_EQ(journal,
+              (Journal{"block update 1.000000", "changer update 1.000000", "old fish deleted",
+                       "fish update 1.000000", "toy update 1.000000"}));
+
+    journal.clear();
+    changer->clearTable = true;
+    manager->Update(2.0f);
+    EXPECT_EQ(journal, (Journal{"anchor update 2.000000", "block update 2.000000",
+                                "changer update 2.000000", "anchor deleted", "block deleted",
+                                "changer deleted", "fish deleted", "toy deleted"}));
+}
+
 } // namespace
