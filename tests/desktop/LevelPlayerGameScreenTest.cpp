@@ -11,6 +11,7 @@
 #include "GameScreen/OrvaneMain.h"
 #include "Simulation/Objects/Fish.h"
 #include "Simulation/World/Simulation.h"
+#include "support/BodyStates.h"
 
 #include <cmath>
 #include <cstring>
@@ -34,19 +35,6 @@ std::string TowerRoom()
     }
     return LevelText(objects + "  <FishBowl position=\"900,130\" size=\"323,200\"/>\n", 4,
                      "100,46");
-}
-
-// The position and angle of every body in the world, in the world's order.
-std::vector<float> BodyStates(b2World* world)
-{
-    std::vector<float> states;
-    for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
-    {
-        states.push_back(body->GetPosition().x);
-        states.push_back(body->GetPosition().y);
-        states.push_back(body->GetAngle());
-    }
-    return states;
 }
 
 // The living room's tenth level: the hand brings the fish, and no tip shows.

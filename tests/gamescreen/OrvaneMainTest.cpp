@@ -15,6 +15,7 @@
 #include "Simulation/Tutorial/Hand.h"
 #include "Simulation/World/Simulation.h"
 #include "engine/Texture2D.h"
+#include "support/BodyStates.h"
 
 #include <cmath>
 #include <cstring>
@@ -54,19 +55,6 @@ std::vector<std::filesystem::path> KnownLevelFiles()
         }
     }
     return files;
-}
-
-// The position and angle of every body in the world, in the world's order.
-std::vector<float> BodyStates(b2World* world)
-{
-    std::vector<float> states;
-    for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext())
-    {
-        states.push_back(body->GetPosition().x);
-        states.push_back(body->GetPosition().y);
-        states.push_back(body->GetAngle());
-    }
-    return states;
 }
 
 int NodeCount(const engine::Node* node)
